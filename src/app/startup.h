@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+// Steps of the program's start-up that do not need the main window.
+namespace startup {
+
+// The locale stored in "Settings/Locale", or the system locale's name.
+QString storedLocaleName();
+
+// Loads "vellify_<localeName>" from ":/translations" with the translator's
+// usual fallback (de_DE finds vellify_de.qm); false leaves the texts English.
+bool loadCatalogue(QTranslator& translator, const QString& localeName);
+
+// The embedded style sheet up to its first NUL byte, as UTF-8; empty when the
+// resource is missing.
+QString styleSheetText();
+
+}

@@ -1,0 +1,367 @@
+#include "scribblearea.h"
+
+#include "abstracttool.h"
+#include "clearcommand.h"
+#include "guideimage.h"
+#include "linechangecommand.h"
+#include "maskchangecommand2.h"
+
+#include <QIODevice>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QUndoStack>
+#include <QWheelEvent>
+
+#include <cstring>
+
+ScribbleArea::ScribbleArea()
+    : eraser(0)
+    , mode(MaskMode)
+    , originalFile(nullptr)
+    , hiddenImage(nullptr)
+    , donorVisible(true)
+    , defaultDonor(true)
+    , penColor(MaskColor)
+    , tool(nullptr)
+    , viewingOriginal(false)
+    , undoStack(new QUndoStack(this))
+    , maskImage(nullptr)
+    , donorImage(nullptr)
+    , guideImage(nullptr)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::StrongFocus);
+    setDonorVisible(true);
+}
+
+ScribbleArea::~ScribbleArea()
+{
+    // Commands refer to the layers, so they go first.
+    undoStack->clear();
+    releaseLayers();
+    delete hiddenImage;
+}
+
+void ScribbleArea::releaseLayers()
+{
+    delete maskImage;
+    maskImage = nullptr;
+    delete guideImage;
+    guideImage = nullptr;
+    delete donorImage;
+    donorImage = nullptr;
+    delete originalFile;
+    originalFile = nullptr;
+}
+
+void ScribbleArea::setImage(QImage* newImage)
+{
+    ImageViewer::setImage(newImage);
+    update();
+    undoStack->clear();
+    releaseLayers();
+    lines.clear();
+    if (!image)
+        return;
+
+    originalFile = new QTemporaryFile;
+    if (originalFile->open()) {
+        writeRawImage(*image, originalFile);
+        originalFile->reset();
+    }
+
+    maskRect = QRect();
+    donorRect = QRect();
+    defaultDonor = true;
+
+    maskImage = new QImage(image->size(), QImage::Format_ARGB32);
+    donorImage = new QImage(image->size(), QImage::Format_ARGB32);
+    guideImage = new QImage(image->size(), QImage::Format_ARGB32);
+    if (maskImage->isNull() || donorImage->isNull() || guideImage->isNull()) {
+        // Not enough memory for the layers: the canvas cannot edit this photo,
+        // so it is left without one and the caller reports the failure.
+        releaseLayers();
+        ImageViewer::setImage(nullptr);
+        return;
+    }
+    maskImage->fill(0);
+    donorImage->fill(0);
+
+    lines.clear();
+    update();
+}
+
+QPoint ScribbleArea::widgetToImage(QPoint p) const
+{
+    if (!image)
+        return QPoint(0, 0);
+    const int x = int((float(p.x()) - offsetX()) / zoomFactor);
+    const int y = int((float(p.y()) - offsetY()) / zoomFactor);
+    return QPoint(qBound(0, x, image->width() - 1), qBound(0, y, image->height() - 1));
+}
+
+QPoint ScribbleArea::imageToWidget(QPoint p) const
+{
+    if (!image)
+        return QPoint(0, 0);
+    return QPoint(int(float(p.x()) * zoomFactor + offsetX()), int(float(p.y()) * zoomFactor + offsetY()));
+}
+
+void ScribbleArea::updateImageRect(const QRect& r)
+{
+    update(QRect(imageToWidget(r.topLeft()), imageToWidget(r.bottomRight())));
+}
+
+QImage* ScribbleArea::layerImage(int layerMode) const
+{
+    return layerMode == DonorMode ? donorImage : maskImage;
+}
+
+void ScribbleArea::setTool(AbstractTool* newTool)
+{
+    tool = newTool;
+    emit toolChanged(newTool);
+    newTool->updateCursor();
+}
+
+void ScribbleArea::setEraser(bool on)
+{
+    eraser = on ? 1 : 0;
+    tool->updateCursor();
+}
+
+void ScribbleArea::setMode(int newMode)
+{
+    mode = newMode;
+    penColor = newMode == DonorMode ? DonorColor : MaskColor;
+    tool->updateCursor();
+}
+
+void ScribbleArea::setDonorVisible(bool visible)
+{
+    donorVisible = visible;
+    updateImageRect(donorRect);
+}
+
+void ScribbleArea::setMaskRect(const QRect& r)
+{
+    maskRect = r;
+    emit maskChanged(r.left() <= r.right() && r.top() <= r.bottom());
+}
+
+void ScribbleArea::setLines(const QVector<QLine>& v)
+{
+    if (!lines.isSharedWith(v))
+        lines = v;
+    emit linesChanged(!lines.isEmpty());
+    update();
+}
+
+void ScribbleArea::updateDonorRect(const QRect& changed, bool erasing)
+{
+    defaultDonor = false;
+    QRect r = donorRect.united(changed);
+    if (erasing)
+        r = layerContentRect(donorImage, r);
+    donorRect = r;
+    clearDonorUnderMask(changed);
+}
+
+void ScribbleArea::clearDonorUnderMask(const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* mask = reinterpret_cast<const QRgb*>(maskImage->constScanLine(y));
+        auto* donor = reinterpret_cast<QRgb*>(donorImage->scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (mask[x] == MaskColor)
+                donor[x] = 0;
+        }
+    }
+}
+
+QRect ScribbleArea::layerContentRect(QImage* layer, const QRect& area)
+{
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(layer->scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (row[x] == MaskColor || row[x] == DonorColor) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            } else {
+                row[x] = 0;
+            }
+        }
+    }
+    if (left > right)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void ScribbleArea::prepareGuideImage()
+{
+    paintGuideImage(guideImage, lines, donorRect);
+}
+
+void ScribbleArea::loadMaskImage(QImage* loaded)
+{
+    if (!loaded || !image || loaded->size() != image->size())
+        return;
+    const QImage words = loaded->depth() == 32 ? *loaded : loaded->convertToFormat(QImage::Format_ARGB32);
+    if (words.isNull())
+        return;
+
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (int y = 0; y < words.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(words.constScanLine(y));
+        for (int x = 0; x < words.width(); ++x) {
+            if (row[x] == MaskColor) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    if (left > right)
+        return;
+
+    auto* command = new MaskChangeCommand2(this, MaskMode);
+    pasteImage(maskImage, words, maskImage->rect());
+    command->setChangedRect(maskRect.united(QRect(QPoint(left, top), QPoint(right, bottom))));
+    undoStack->push(command);
+}
+
+void ScribbleArea::pasteImage(QImage* layer, const QImage& piece, const QRect& r)
+{
+    const QImage source = piece.depth() == 32 ? piece : piece.convertToFormat(QImage::Format_ARGB32);
+    const QRect target = r.intersected(layer->rect());
+    const int columns = qMin(target.width(), source.width() - (target.left() - r.left()));
+    const int rows = qMin(target.height(), source.height() - (target.top() - r.top()));
+    for (int row = 0; row < rows; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(target.top() - r.top() + row))
+            + (target.left() - r.left());
+        auto* to = reinterpret_cast<QRgb*>(layer->scanLine(target.top() + row)) + target.left();
+        std::memcpy(to, from, size_t(qMax(columns, 0)) * sizeof(QRgb));
+    }
+}
+
+bool ScribbleArea::writeRawImage(const QImage& source, QIODevice* device)
+{
+    const qint64 rowBytes = source.bytesPerLine();
+    for (int y = 0; y < source.height(); ++y) {
+        if (device->write(reinterpret_cast<const char*>(source.constScanLine(y)), rowBytes) == -1)
+            return false;
+    }
+    return true;
+}
+
+bool ScribbleArea::readRawImage(QImage* target, QIODevice* device)
+{
+    const qint64 rowBytes = target->bytesPerLine();
+    for (int y = 0; y < target->height(); ++y) {
+        auto* row = reinterpret_cast<char*>(target->scanLine(y));
+        qint64 done = 0;
+        while (done < rowBytes) {
+            const qint64 got = device->read(row + done, rowBytes - done);
+            if (got <= 0)
+                return false;
+            done += got;
+        }
+    }
+    return true;
+}
+
+void ScribbleArea::clearMask()
+{
+    undoStack->beginMacro(QString());
+    undoStack->push(new ClearCommand(this));
+    clearLines();
+    emit maskChanged(false);
+    undoStack->endMacro();
+}
+
+void ScribbleArea::clearLines()
+{
+    if (lines.isEmpty())
+        return;
+    const QVector<QLine> before = lines;
+    lines = QVector<QLine>();
+    undoStack->push(new LineChangeCommand(this, before, lines));
+}
+
+void ScribbleArea::mousePressEvent(QMouseEvent* event)
+{
+    if (!image)
+        return;
+    tool->mousePressEvent(event);
+    QWidget::mousePressEvent(event);
+}
+
+void ScribbleArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!image)
+        return;
+    tool->mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ScribbleArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!image)
+        return;
+    tool->mouseMoveEvent(event);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ScribbleArea::keyPressEvent(QKeyEvent* event)
+{
+    tool->keyPressEvent(event);
+    QWidget::keyPressEvent(event);
+}
+
+void ScribbleArea::wheelEvent(QWheelEvent* event)
+{
+    if (!image)
+        return;
+    const float zoom = float(double(zoomFactor) + event->angleDelta().y() * 0.001);
+    const QPoint pixel = widgetToImage(event->position().toPoint());
+    setZoomFactor(zoom);
+    tool->updateCursor();
+    emit ensureVisible(imageToWidget(pixel), event->globalPosition().toPoint());
+}
+
+void ScribbleArea::resizeEvent(QResizeEvent*)
+{
+    if (image)
+        update();
+}
+
+void ScribbleArea::paintEvent(QPaintEvent* event)
+{
+    ImageViewer::paintEvent(event);
+    if (!image || viewingOriginal)
+        return;
+    QPainter painter(this);
+    painter.save();
+    painter.translate(int(offsetX()), int(offsetY()));
+    painter.scale(zoomFactor, zoomFactor);
+    painter.setOpacity(0.6);
+    painter.drawImage(0, 0, *maskImage);
+    if (donorVisible)
+        painter.drawImage(0, 0, *donorImage);
+    if (tool)
+        tool->paint(&painter);
+    painter.restore();
+}

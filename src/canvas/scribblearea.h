@@ -1,0 +1,98 @@
+#pragma once
+
+#include "imageviewer.h"
+
+#include <QLine>
+#include <QRect>
+#include <QVector>
+#include <QtGlobal>
+
+class AbstractTool;
+class QIODevice;
+class QTemporaryFile;
+class QUndoStack;
+
+// The canvas: the photo (owned by ImageViewer), the selection mask, donor and
+// guide layers, their bounding rectangles, the guide lines, the current tool
+// and the undo stack. Tools, commands and the main window use its public
+// members directly. GUI thread only; a fill run reads shallow copies of the
+// photo and the layers and never writes them.
+class ScribbleArea : public ImageViewer
+{
+    Q_OBJECT
+
+public:
+    enum Mode { MaskMode = 0, DonorMode = 1 };
+    static constexpr QRgb MaskColor = 0xFFFF0000;
+    static constexpr QRgb DonorColor = 0xFF00FF00;
+
+    ScribbleArea();
+    ~ScribbleArea() override;
+
+    void setImage(QImage* image) override;
+
+    QPoint widgetToImage(QPoint p) const;
+    QPoint imageToWidget(QPoint p) const;
+    void updateImageRect(const QRect& r);
+    QImage* layerImage(int mode) const;
+
+    void setTool(AbstractTool* tool);
+    void setEraser(bool on);
+    void setMode(int mode);
+    void setDonorVisible(bool visible);
+    void setMaskRect(const QRect& r);
+    void setLines(const QVector<QLine>& v);
+
+    void updateDonorRect(const QRect& changed, bool eraser);
+    void clearDonorUnderMask(const QRect& r);
+    QRect layerContentRect(QImage* layer, const QRect& area);
+
+    // Redraws the guide layer from the guide lines before a fill run.
+    void prepareGuideImage();
+    // Replaces the mask layer by a loaded mask file as one undo step.
+    void loadMaskImage(QImage* image);
+
+    static void pasteImage(QImage* layer, const QImage& piece, const QRect& r);
+    static bool writeRawImage(const QImage& image, QIODevice* device);
+    static bool readRawImage(QImage* image, QIODevice* device);
+
+    int eraser;
+    int mode;
+    QTemporaryFile* originalFile;
+    QImage* hiddenImage;
+    QRect maskRect;
+    QRect donorRect;
+    QVector<QLine> lines;
+    bool donorVisible;
+    bool defaultDonor;
+    QRgb penColor;
+    AbstractTool* tool;
+    bool viewingOriginal;
+    QUndoStack* undoStack;
+    QImage* maskImage;
+    QImage* donorImage;
+    QImage* guideImage;
+
+public slots:
+    void clearMask();
+    void clearLines();
+
+signals:
+    void maskChanged(bool hasMask);
+    void linesChanged(bool hasLines);
+    void toolChanged(AbstractTool* tool);
+    void setWindowModified(bool modified);
+    void ensureVisible(QPoint pos, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void releaseLayers();
+};

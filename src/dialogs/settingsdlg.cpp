@@ -1,0 +1,78 @@
+#include "settingsdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// "de_DE" gives "de"; a name without "_" gives an empty code.
+QString languagePart(const QString& localeName)
+{
+    const int cut = localeName.lastIndexOf(QLatin1Char('_'));
+    return cut < 0 ? QString() : localeName.left(cut);
+}
+
+// "vellify_pt_BR.qm" gives "pt_BR".
+QString catalogueCode(const QString& fileName)
+{
+    QString base = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    return base.mid(base.indexOf(QLatin1Char('_')) + 1);
+}
+
+}
+
+SettingsDlg::SettingsDlg(QWidget* parent)
+    : QDialog(parent)
+    , languageCombo(new QComboBox(this))
+    , autoAdjustCheckBox(new QCheckBox(this))
+{
+    auto* form = new QFormLayout;
+    form->addRow(tr("Application Language"), languageCombo);
+    form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheckBox);
+
+    languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    const QString preselection = languagePart(QLocale::system().name());
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/translations")).entryList(QStringList{QStringLiteral("vellify*.qm")});
+    for (const QString& fileName : catalogues) {
+        const QString code = catalogueCode(fileName);
+        languageCombo->addItem(QLocale::languageToString(QLocale(code).language()), code);
+    }
+    selectLocale(preselection);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setLayout(layout);
+
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool SettingsDlg::selectLocale(const QString& code)
+{
+    for (int i = 0; i < languageCombo->count(); ++i) {
+        if (languageCombo->itemData(i).toString() == code) {
+            languageCombo->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString SettingsDlg::selectedLocale() const
+{
+    return languageCombo->currentData().toString();
+}

@@ -1,0 +1,129 @@
+// The fill job: starts a run on a worker thread behind a modal progress dialog
+// and turns its result into one undo step.
+//
+// The worker reads shallow copies of the photo and the layers taken here and
+// fills its own buffer; only the GUI thread writes the photo, after the worker
+// has finished. While a cancelled run is still finishing, the window takes no
+// input, so neither the canvas nor a second run can interfere.
+
+#include "mainwindow.h"
+
+#include "imagechangecommand.h"
+#include "scribblearea.h"
+#include "vellifythread.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUndoStack>
+
+void MainWindow::vellify()
+{
+    if (workerRunning || !canvas->image)
+        return;
+    canvas->prepareGuideImage();
+    pendingImageChange = new ImageChangeCommand(canvas);
+    levelCount = fillLevelCount(canvas->maskRect);
+
+    fillInput = FillInput();
+    fillInput.photo = *canvas->image;
+    fillInput.mask = *canvas->maskImage;
+    fillInput.donor = *canvas->donorImage;
+    fillInput.guide = *canvas->guideImage;
+    fillInput.maskRect = canvas->maskRect;
+    fillInput.levelCount = levelCount;
+    fillInput.guideLineCount = canvas->lines.size();
+    fillInput.debugTiming = debugTiming;
+    fillOutput = FillOutput();
+
+    auto* worker = new VellifyThread(*this);
+    connect(worker, &QThread::finished, this, &MainWindow::vellifyFinished);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+
+    cancelRequested.store(false, std::memory_order_relaxed);
+    progressDialog->setValue(0);
+    progressDialog->setMaximum(levelCount * 100);
+    workerRunning = true;
+    worker->start(QThread::InheritPriority);
+    progressTimer->start(100);
+    progressDialog->exec();
+
+    // Cancel closes the dialog at once; the worker may still be finishing.
+    if (workerRunning)
+        holdOffInput(true);
+}
+
+void MainWindow::vellifyProc()
+{
+    fillOutput = runFill(fillInput, cancelRequested, levelsDone, levelProgress);
+}
+
+bool MainWindow::fillRunning() const
+{
+    return workerRunning;
+}
+
+void MainWindow::vellifyFinished()
+{
+    workerRunning = false;
+    progressTimer->stop();
+    // Drop the run's copies first, so applying the result does not copy the photo.
+    fillInput = FillInput();
+    const FillOutput output = fillOutput;
+    fillOutput = FillOutput();
+
+    const bool cancelled = progressDialog->wasCanceled() || output.status == FillStatus::Cancelled;
+    if (cancelled || output.status == FillStatus::OutOfMemory) {
+        // The photo was never written, so there is nothing to restore.
+        delete pendingImageChange;
+        pendingImageChange = nullptr;
+        progressDialog->reset();
+        holdOffInput(false);
+        if (output.status == FillStatus::OutOfMemory && !cancelled) {
+            showError(tr("Not enough memory to fill this selection."));
+            return;
+        }
+        setWindowModified(true);
+        return;
+    }
+
+    if (output.status == FillStatus::Filled) {
+        ScribbleArea::pasteImage(canvas->image, output.region, output.regionRect);
+        canvas->updateImageRect(output.regionRect);
+    }
+    pendingImageChange->storeResult();
+    canvas->undoStack->beginMacro(QString());
+    canvas->undoStack->push(pendingImageChange);
+    pendingImageChange = nullptr;
+    canvas->clearMask();
+    canvas->undoStack->endMacro();
+
+    progressDialog->reset();
+    holdOffInput(false);
+    setWindowModified(true);
+}
+
+void MainWindow::cancel()
+{
+    cancelRequested.store(true, std::memory_order_relaxed);
+}
+
+void MainWindow::updateProgress()
+{
+    progressDialog->setValue(levelsDone.load(std::memory_order_relaxed) * 100
+                             + levelProgress.load(std::memory_order_relaxed));
+}
+
+void MainWindow::holdOffInput(bool finishing)
+{
+    if (finishing) {
+        setEnabled(false);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        statusBar()->showMessage(tr("Finishing the cancelled fill..."));
+    } else if (!isEnabled()) {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        statusBar()->showMessage(tr("Ready"));
+    }
+}

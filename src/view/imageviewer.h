@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QImage;
+
+// Zoomable photo view. Owns the photo and the zoom factor; sizes itself to the
+// scaled photo (at least the viewport's size) and paints the photo centred.
+class ImageViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr float MinZoom = 0.03125f;
+    static constexpr float MaxZoom = 32.0f;
+
+    ImageViewer();
+    ~ImageViewer() override;
+
+    // Clamps factor to MinZoom..MaxZoom and resizes the widget; does nothing
+    // without a photo.
+    void setZoomFactor(float factor);
+
+    // Takes ownership of image (or of none) and deletes the previous photo.
+    virtual void setImage(QImage* image);
+
+    // Offsets of the centred photo inside the widget, in single precision.
+    float offsetX() const;
+    float offsetY() const;
+
+    float zoomFactor;
+    QImage* image;
+
+signals:
+    void zoomFactorChanged(float zoomFactor);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
