@@ -1,4 +1,212 @@
+// The image view's zoom clamping and geometry, centring with its one-pixel
+// frame, and panning with the middle button or Space + left button.
+
+#include "abstracttool.h"
+#include "draggablescrollarea.h"
+#include "scribblearea.h"
+
+#include <QScrollBar>
 #include <QtTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_MAIN(Placeholder)
+
+namespace {
+
+class RecordingTool : public AbstractTool
+{
+public:
+    using AbstractTool::AbstractTool;
+    void mousePressEvent(QMouseEvent*) override { ++events; }
+    void mouseMoveEvent(QMouseEvent*) override { ++events; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++events; }
+    void paint(QPainter*) override {}
+    int events = 0;
+};
+
+QImage* filledPhoto(int width, int height, QRgb colour)
+{
+    auto* photo = new QImage(width, height, QImage::Format_RGB32);
+    photo->fill(colour);
+    return photo;
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), QPointF(global), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}
+
+class ImageViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void zoom_IsClamped_And_AlwaysAnnounced_data();
+    void zoom_IsClamped_And_AlwaysAnnounced();
+    void zoom_DoesNothing_WithoutPhoto();
+    void smallPhoto_IsCentredInAFrame();
+    void largePhoto_FillsCanvasFromTopLeft_WithoutFrame();
+    void spaceAndLeftDrag_Scrolls_WithoutReachingTheTool();
+    void middleDrag_Scrolls_And_RestoresCursor();
+    void focusLoss_EndsPanMode();
+
+private:
+    DraggableScrollArea* area = nullptr;
+    ScribbleArea* canvas = nullptr;
+    RecordingTool* tool = nullptr;
+};
+
+void ImageViewTest::init()
+{
+    area = new DraggableScrollArea;
+    canvas = new ScribbleArea;
+    canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    area->setWidget(canvas);
+    area->setWidgetResizable(true);
+    canvas->installEventFilter(area);
+    tool = new RecordingTool(canvas);
+    canvas->setTool(tool);
+    area->resize(402, 302);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+}
+
+void ImageViewTest::cleanup()
+{
+    delete area;
+    delete tool;
+}
+
+void ImageViewTest::zoom_IsClamped_And_AlwaysAnnounced_data()
+{
+    QTest::addColumn<float>("requested");
+    QTest::addColumn<float>("stored");
+
+    QTest::newRow("below") << 0.001f << 0.03125f;
+    QTest::newRow("lower bound") << 0.03125f << 0.03125f;
+    QTest::newRow("inside") << 2.5f << 2.5f;
+    QTest::newRow("upper bound") << 32.0f << 32.0f;
+    QTest::newRow("above") << 100.0f << 32.0f;
+}
+
+void ImageViewTest::zoom_IsClamped_And_AlwaysAnnounced()
+{
+    QFETCH(float, requested);
+    QFETCH(float, stored);
+    canvas->setImage(filledPhoto(10, 10, 0xFF336699));
+    QSignalSpy announced(canvas, &ImageViewer::zoomFactorChanged);
+
+    canvas->setZoomFactor(requested);
+    canvas->setZoomFactor(requested);
+
+    QCOMPARE(canvas->zoomFactor, stored);
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced.at(1).at(0).toFloat(), stored);
+}
+
+void ImageViewTest::zoom_DoesNothing_WithoutPhoto()
+{
+    QSignalSpy announced(canvas, &ImageViewer::zoomFactorChanged);
+
+    canvas->setZoomFactor(3.0f);
+
+    QCOMPARE(canvas->zoomFactor, 1.0f);
+    QCOMPARE(announced.count(), 0);
+}
+
+void ImageViewTest::smallPhoto_IsCentredInAFrame()
+{
+    canvas->setImage(filledPhoto(200, 100, 0xFFFF8000));
+    canvas->setZoomFactor(1.0f);
+    const QSize viewport = area->viewport()->size();
+
+    QCOMPARE(canvas->size(), viewport);
+    QCOMPARE(canvas->minimumSize(), QSize(200, 100));
+    const QImage shown = canvas->grab().toImage();
+    const int offX = int((viewport.width() - 200) * 0.5f);
+    const int offY = int((viewport.height() - 100) * 0.5f);
+    QCOMPARE(shown.pixel(offX, offY), 0xFFFF8000u);
+    QCOMPARE(shown.pixel(offX + 199, offY + 99), 0xFFFF8000u);
+    QCOMPARE(shown.pixel(offX - 1, offY + 50), 0xFF000000u);
+    QCOMPARE(shown.pixel(offX + 200, offY + 50), 0xFF000000u);
+    QCOMPARE(shown.pixel(offX + 100, offY - 1), 0xFF000000u);
+    QCOMPARE(shown.pixel(offX + 100, offY + 100), 0xFF000000u);
+    QVERIFY(shown.pixel(offX - 2, offY + 50) != 0xFF000000u);
+}
+
+void ImageViewTest::largePhoto_FillsCanvasFromTopLeft_WithoutFrame()
+{
+    canvas->setImage(filledPhoto(1000, 800, 0xFF00A0FF));
+    canvas->setZoomFactor(0.25f);
+    QCOMPARE(canvas->size(), area->viewport()->size());
+
+    canvas->setZoomFactor(2.0f);
+
+    QCOMPARE(canvas->size(), QSize(2000, 1600));
+    const QImage shown = canvas->grab().toImage();
+    QCOMPARE(shown.pixel(0, 0), 0xFF00A0FFu);
+    QCOMPARE(shown.pixel(1999, 1599), 0xFF00A0FFu);
+}
+
+void ImageViewTest::spaceAndLeftDrag_Scrolls_WithoutReachingTheTool()
+{
+    canvas->setImage(filledPhoto(1000, 800, 0xFF808080));
+    canvas->setZoomFactor(1.0f);
+    canvas->setCursor(Qt::CrossCursor);
+    area->horizontalScrollBar()->setValue(300);
+    area->verticalScrollBar()->setValue(300);
+    const QPoint start = canvas->mapToGlobal(QPoint(500, 500));
+
+    QTest::keyPress(canvas, Qt::Key_Space);
+    QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
+    sendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseMove, start + QPoint(-40, 25), Qt::NoButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, start + QPoint(-40, 25), Qt::LeftButton, Qt::NoButton);
+
+    QCOMPARE(area->horizontalScrollBar()->value(), 340);
+    QCOMPARE(area->verticalScrollBar()->value(), 275);
+    QCOMPARE(tool->events, 0);
+    QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
+
+    QTest::keyRelease(canvas, Qt::Key_Space);
+    QCOMPARE(canvas->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(!area->spaceHeld);
+}
+
+void ImageViewTest::middleDrag_Scrolls_And_RestoresCursor()
+{
+    canvas->setImage(filledPhoto(1000, 800, 0xFF808080));
+    canvas->setZoomFactor(1.0f);
+    canvas->setCursor(Qt::CrossCursor);
+    area->horizontalScrollBar()->setValue(100);
+    const QPoint start = canvas->mapToGlobal(QPoint(300, 300));
+
+    sendMouse(canvas, QEvent::MouseButtonPress, start, Qt::MiddleButton, Qt::MiddleButton);
+    QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
+    sendMouse(canvas, QEvent::MouseMove, start + QPoint(-30, 0), Qt::NoButton, Qt::MiddleButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, start + QPoint(-30, 0), Qt::MiddleButton, Qt::NoButton);
+
+    QCOMPARE(area->horizontalScrollBar()->value(), 130);
+    QCOMPARE(canvas->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(!area->dragging);
+}
+
+void ImageViewTest::focusLoss_EndsPanMode()
+{
+    canvas->setImage(filledPhoto(100, 100, 0xFF808080));
+    canvas->setCursor(Qt::CrossCursor);
+    QTest::keyPress(canvas, Qt::Key_Space);
+    QVERIFY(area->spaceHeld);
+
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(canvas, &focusOut);
+
+    QVERIFY(!area->spaceHeld);
+    QCOMPARE(canvas->cursor().shape(), Qt::CrossCursor);
+}
+
+QTEST_MAIN(ImageViewTest)
 #include "test_imageview.moc"

@@ -1,4 +1,155 @@
+// Start-up and preferences: defaults, clamping of stored values, the moments
+// the preferences are written, the style sheet resource.
+
+#include "mainwindow.h"
+#include "magicwandtool.h"
+#include "markertool.h"
+#include "qualitydlg.h"
+#include "sliderspinbox.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "welcomedlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLocale>
+#include <QSlider>
 #include <QtTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_MAIN(Placeholder)
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaults_When_StoreIsEmpty();
+    void storedValues_Are_ClampedByTheControls_data();
+    void storedValues_Are_ClampedByTheControls();
+    void clampedMarkerSize_Is_StoredAtNextWrite();
+    void debugSetting_Is_NeverWritten();
+    void storedHiddenHelpBar_HidesDock_And_WritesSettingsDuringConstruction();
+    void styleSheet_Is_Embedded();
+    void unknownLocale_LeavesEnglish();
+};
+
+void StartupTest::initTestCase()
+{
+    Q_INIT_RESOURCE(vellify);
+}
+
+void StartupTest::defaults_When_StoreIsEmpty()
+{
+    testsupport::TemporarySettings settings;
+
+    MainWindow window;
+
+    QCOMPARE(window.defaultQuality, 85);
+    QCOMPARE(window.markerSizeBox->slider->value(), 20);
+    QCOMPARE(window.markerTool->markerSize, 20);
+    QVERIFY(window.autoAdjustMarkerSize);
+    QCOMPARE(window.locale, QLocale::system().name());
+    QVERIFY(!window.debugTiming);
+    QCOMPARE(window.magicWandTool->tolerance, 32);
+    QCOMPARE(window.toleranceBox->slider->value(), 32);
+    QVERIFY(window.welcomeDlg->showOnStartupCheckBox->isChecked());
+    QVERIFY(window.showHelpBarAct->isChecked());
+    QVERIFY(!window.helpDock->isHidden());
+    QCOMPARE(window.qualityDlg->qualityBox->slider->value(), 85);
+}
+
+void StartupTest::storedValues_Are_ClampedByTheControls_data()
+{
+    QTest::addColumn<QVariant>("markerSize");
+    QTest::addColumn<QVariant>("tolerance");
+    QTest::addColumn<QVariant>("quality");
+    QTest::addColumn<int>("shownMarkerSize");
+    QTest::addColumn<int>("shownTolerance");
+    QTest::addColumn<int>("shownQuality");
+
+    QTest::newRow("too large") << QVariant(1000) << QVariant(999) << QVariant(400) << 500 << 255 << 100;
+    QTest::newRow("too small") << QVariant(-3) << QVariant(-1) << QVariant(5) << 1 << 0 << 10;
+    QTest::newRow("not a number") << QVariant("abc") << QVariant("x") << QVariant("q") << 1 << 0 << 10;
+    QTest::newRow("in range") << QVariant(321) << QVariant(17) << QVariant(55) << 321 << 17 << 55;
+}
+
+void StartupTest::storedValues_Are_ClampedByTheControls()
+{
+    QFETCH(QVariant, markerSize);
+    QFETCH(QVariant, tolerance);
+    QFETCH(QVariant, quality);
+    QFETCH(int, shownMarkerSize);
+    QFETCH(int, shownTolerance);
+    QFETCH(int, shownQuality);
+    testsupport::TemporarySettings settings;
+    settings.set(QStringLiteral("Settings/MarkerSize"), markerSize);
+    settings.set(QStringLiteral("Settings/MagicWandTolerance"), tolerance);
+    settings.set(QStringLiteral("Settings/DefaultQuality"), quality);
+
+    MainWindow window;
+
+    QCOMPARE(window.markerSizeBox->slider->value(), shownMarkerSize);
+    QCOMPARE(window.markerTool->markerSize, shownMarkerSize);
+    QCOMPARE(window.toleranceBox->slider->value(), shownTolerance);
+    QCOMPARE(window.magicWandTool->tolerance, shownTolerance);
+    QCOMPARE(window.qualityDlg->qualityBox->slider->value(), shownQuality);
+}
+
+void StartupTest::clampedMarkerSize_Is_StoredAtNextWrite()
+{
+    testsupport::TemporarySettings settings;
+    settings.set(QStringLiteral("Settings/MarkerSize"), 1000);
+    MainWindow window;
+
+    window.writeSettings();
+
+    QCOMPARE(QSettings().value(QStringLiteral("Settings/MarkerSize")).toInt(), 500);
+}
+
+void StartupTest::debugSetting_Is_NeverWritten()
+{
+    testsupport::TemporarySettings settings;
+    settings.set(QStringLiteral("Settings/Debug"), true);
+    MainWindow window;
+    QVERIFY(window.debugTiming);
+
+    window.writeSettings();
+
+    QCOMPARE(QSettings().value(QStringLiteral("Settings/Debug")).toBool(), true);
+    QCOMPARE(QSettings().value(QStringLiteral("Settings/DefaultQuality")).toInt(), 85);
+}
+
+void StartupTest::storedHiddenHelpBar_HidesDock_And_WritesSettingsDuringConstruction()
+{
+    testsupport::TemporarySettings settings;
+    settings.set(QStringLiteral("Settings/ShowHelpBar"), false);
+
+    MainWindow window;
+
+    QVERIFY(!window.showHelpBarAct->isChecked());
+    QVERIFY(window.helpDock->isHidden());
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("Settings/ShowHelpBar")).toBool(), false);
+    QCOMPARE(store.value(QStringLiteral("Settings/MarkerSize")).toInt(), 20);
+    QCOMPARE(store.value(QStringLiteral("Settings/MagicWandTolerance")).toInt(), 32);
+}
+
+void StartupTest::styleSheet_Is_Embedded()
+{
+    const QString css = startup::styleSheetText();
+
+    QVERIFY(css.contains(QStringLiteral("#helpDockWidget QLabel")));
+    QVERIFY(css.contains(QStringLiteral("#ffffdb")));
+    QVERIFY(!css.contains(QChar(0)));
+}
+
+void StartupTest::unknownLocale_LeavesEnglish()
+{
+    QTranslator translator;
+
+    QVERIFY(!startup::loadCatalogue(translator, QStringLiteral("en_GB")));
+    QVERIFY(translator.isEmpty());
+}
+
+QTEST_MAIN(StartupTest)
 #include "test_startup.moc"

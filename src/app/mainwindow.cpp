@@ -103,9 +103,10 @@ MainWindow::MainWindow()
 
     markerSizeBox = new SliderSpinBox(this);
     markerSizeBox->label->setText(tr("Marker\nSize"));
+    // Connected before the range is set, so the tool hears the clamped value too.
+    connect(markerSizeBox, &SliderSpinBox::valueChanged, markerTool, &MarkerTool::setMarkerSize);
     markerSizeBox->spinBox->setRange(1, 500);
     markerSizeBox->slider->setRange(1, 500);
-    connect(markerSizeBox, &SliderSpinBox::valueChanged, markerTool, &MarkerTool::setMarkerSize);
 
     auto* decrease = new QShortcut(QKeySequence(QStringLiteral("[")), this);
     decrease->setContext(Qt::WindowShortcut);
@@ -516,6 +517,9 @@ void MainWindow::readSettings()
     debugTiming = settings.value(QStringLiteral("Debug"), false).toBool();
     magicWandTool->tolerance = settings.value(QStringLiteral("MagicWandTolerance"), 32).toInt();
     toleranceBox->slider->setValue(magicWandTool->tolerance);
+    // An out-of-range stored value that the slider clamped to its current value
+    // emits nothing; the tool must still use the clamped value.
+    magicWandTool->tolerance = toleranceBox->slider->value();
     welcomeDlg->showOnStartupCheckBox->setChecked(settings.value(QStringLiteral("ShowWelcomeScreen"), true).toBool());
     showHelpBarAct->setChecked(settings.value(QStringLiteral("ShowHelpBar"), true).toBool());
     settings.endGroup();
