@@ -1,0 +1,145 @@
+// The help bar follows the photo, the selection and the current tool.
+
+#include "mainwindow.h"
+#include "scribblearea.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString OpenImage = QStringLiteral("Open image.");
+const QString Paint = QStringLiteral("Select the unwanted object by simply painting over it.");
+const QString Erase = QStringLiteral("Erase the unwanted selection.");
+
+}
+
+class HelpBarTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void text_FollowsPhotoToolAndSelection();
+    void toolTexts_data();
+    void toolTexts();
+    void modeSwitch_KeepsText();
+    void links_PointToTheTutorials();
+
+private:
+    QString text() const { return window->helpLabel->text(); }
+    void openPhoto() { window->installImage(new QImage(64, 48, QImage::Format_RGB32)); }
+
+    std::unique_ptr<testsupport::TemporarySettings> settings;
+    MainWindow* window = nullptr;
+};
+
+void HelpBarTest::initTestCase()
+{
+    Q_INIT_RESOURCE(vellify);
+}
+
+void HelpBarTest::init()
+{
+    settings = std::make_unique<testsupport::TemporarySettings>();
+    settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
+    window = new MainWindow;
+}
+
+void HelpBarTest::cleanup()
+{
+    delete window;
+    settings.reset();
+}
+
+void HelpBarTest::text_FollowsPhotoToolAndSelection()
+{
+    QCOMPARE(text(), OpenImage);
+
+    openPhoto();
+    QCOMPARE(text(), Paint);
+
+    window->eraserAct->trigger();
+    QCOMPARE(text(), Erase);
+    window->markerAct->trigger();
+    QCOMPARE(text(), Paint);
+
+    window->canvas->setMaskRect(QRect(3, 4, 5, 6));
+    QVERIFY(text().contains(QStringLiteral("Donor area (Green)")));
+    window->lineAct->trigger();
+    QVERIFY(text().contains(QStringLiteral("Donor area (Green)")));
+    window->magicWandAct->trigger();
+    QVERIFY(text().contains(QStringLiteral("Donor area (Green)")));
+
+    window->canvas->setMaskRect(QRect());
+    QVERIFY(text().contains(QStringLiteral("The Magic Wand tool")));
+
+    QVERIFY(window->closeImage());
+    QCOMPARE(text(), OpenImage);
+}
+
+void HelpBarTest::toolTexts_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("lasso") << "Lasso"
+                           << "<p>The Lasso Tool is easy to use and understand.<br>You simply drag a freehand "
+                              "selection around the object or area you want to select, similar to the way you would "
+                              "outline something on a piece of paper with a pencil.</p>";
+    QTest::newRow("polygon") << "Polygonal Lasso" << "Polygonal Lasso tool allows to creates polygonal selection.";
+    QTest::newRow("magic wand")
+        << "Magic Wand"
+        << "<p>The Magic Wand tool automatically selects an area based on color values and the tolerance "
+           "setting.<br>Tolerance determines the range of colors that will be selected when you click on the initial "
+           "point.<br>The higher the tolerance, the larger the resulting selection.</p>";
+}
+
+void HelpBarTest::toolTexts()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, expected);
+    openPhoto();
+
+    for (QAction* action : {window->lassoAct, window->polygonAct, window->magicWandAct}) {
+        if (action->text() == tool)
+            action->trigger();
+    }
+
+    QCOMPARE(text(), expected);
+}
+
+void HelpBarTest::modeSwitch_KeepsText()
+{
+    openPhoto();
+
+    window->donorAct->trigger();
+
+    QCOMPARE(text(), Paint);
+}
+
+void HelpBarTest::links_PointToTheTutorials()
+{
+    openPhoto();
+    window->lineAct->trigger();
+    QVERIFY(text().startsWith(QStringLiteral("<p>The Guide Lines tool is for those complicated images where the "
+                                             "object you want to remove has two different kinds of background. <a "
+                                             "href='")));
+    QVERIFY(text().endsWith(QStringLiteral(
+        "/vellify-how-to-use-guide-lines.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
+
+    window->canvas->setMaskRect(QRect(0, 0, 1, 1));
+    QVERIFY(text().endsWith(QStringLiteral(
+        "/vellify-how-to-change-donor-area.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
+    QVERIFY(window->helpLabel->openExternalLinks());
+    QCOMPARE(window->helpLabel->textFormat(), Qt::RichText);
+}
+
+QTEST_MAIN(HelpBarTest)
+#include "test_helpbar.moc"
