@@ -5,410 +5,412 @@
     <name>MainWindow</name>
     <message>
         <source>Vellifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify kjører...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Marker
 Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Markør-
+størrelse</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranse</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne en eksisterende fil</translation>
     </message>
     <message>
         <source>Save Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre maske</translation>
     </message>
     <message>
         <source>Save the mask to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre masken på disk</translation>
     </message>
     <message>
         <source>Load Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn maske</translation>
     </message>
     <message>
         <source>Load the mask from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn masken fra disk</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre bildet</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre som...</translation>
     </message>
     <message>
         <source>Save the image under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre bildet med et nytt navn</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Close this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk dette bildet</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt programmet</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier til utklippstavlen</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier bildet til utklippstavlen</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lim inn fra utklippstavlen</translation>
     </message>
     <message>
         <source>Load the image from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn bildet fra utklippstavlen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm listen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Angre</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Angre den siste handlingen</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjør om</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjør om den sist angrede handlingen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Endrer de generelle programinnstillingene</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern utvalg</translation>
     </message>
     <message>
         <source>Vellify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify</translation>
     </message>
     <message>
         <source>Start Restoration Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Start restaureringen</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom inn</translation>
     </message>
     <message>
         <source>Normal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal størrelse</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ut</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass til vinduet</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis informasjon om programmet</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Show the application&apos;s Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis hjelpen for programmet</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkommen</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
-        <translation type="unfinished"></translation>
+        <translation>Vis velkomstvinduet for programmet </translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Viskelær</translation>
     </message>
     <message>
         <source>Erase markings</source>
-        <translation type="unfinished"></translation>
+        <translation>Visk ut markeringer</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Donor</source>
-        <translation type="unfinished"></translation>
+        <translation>Donor</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Markør</translation>
     </message>
     <message>
         <source>Paint over unwanted object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal over det uønskede objektet</translation>
     </message>
     <message>
         <source>Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelpelinjer</translation>
     </message>
     <message>
         <source>Place lines to guide the vellifying process</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasser hjelpelinjer som styrer Vellify-prosessen</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern linjer</translation>
     </message>
     <message>
         <source>Remove all Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern alle hjelpelinjer</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryllestav</translation>
     </message>
     <message>
         <source>Allows you to select an area of an image based on its colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lar deg velge ut et område i bildet basert på fargen.</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasso</translation>
     </message>
     <message>
         <source>Creates free-hand selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager et frihåndsutvalg</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygonlasso</translation>
     </message>
     <message>
         <source>Creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager et polygonutvalg.</translation>
     </message>
     <message>
         <source>Show HelpBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis hjelpefeltet</translation>
     </message>
     <message>
         <source>View Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis originalen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nylige filer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>The image has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet er endret.
+Vil du lagre endringene?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne bilde</translation>
     </message>
     <message>
         <source>Cannot read image from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lese bilde fra utklippstavlen.</translation>
     </message>
     <message>
         <source>Open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne et bilde.</translation>
     </message>
     <message>
         <source>Donor area (Green) allows you to control which pixels are used to fill the selection area. </source>
-        <translation type="unfinished"></translation>
+        <translation>Med donorområdet (grønt) bestemmer du hvilke piksler som brukes til å fylle utvalget. </translation>
     </message>
     <message>
         <source>Read the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Les veiledningen</translation>
     </message>
     <message>
         <source>Erase the unwanted selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visk ut den delen av utvalget du ikke vil ha.</translation>
     </message>
     <message>
         <source>Select the unwanted object by simply painting over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg ut det uønskede objektet ved ganske enkelt å male over det.</translation>
     </message>
     <message>
         <source>The Lasso Tool is easy to use and understand.&lt;br&gt;You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasso-verktøyet er enkelt å bruke og forstå.&lt;br&gt;Du drar ganske enkelt et frihåndsutvalg rundt objektet eller området du vil velge ut, omtrent som når du tegner omrisset av noe på et papirark med en blyant.</translation>
     </message>
     <message>
         <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med polygonlasso-verktøyet kan du lage et polygonutvalg.</translation>
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryllestav-verktøyet velger automatisk ut et område basert på fargeverdiene og toleranseinnstillingen.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.&lt;br&gt;The higher the tolerance, the larger the resulting selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleransen avgjør hvor stort fargespenn som blir valgt ut når du klikker på startpunktet.&lt;br&gt;Jo høyere toleranse, desto større blir utvalget.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background. </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelpelinje-verktøyet er beregnet på kompliserte bilder der objektet du vil fjerne, har to ulike typer bakgrunn. </translation>
     </message>
     <message>
         <source>Not enough memory to fill this selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok minne til å fylle dette utvalget.</translation>
     </message>
     <message>
         <source>Finishing the cancelled fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutter den avbrutte fyllingen...</translation>
     </message>
     <message>
         <source>Cannot read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lese filen %1.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er lastet inn</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive filen %1.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er lagret</translation>
     </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>SettingsDlg</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Programspråk</translation>
     </message>
     <message>
         <source>Auto Adjust Marker Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Juster markørstørrelsen automatisk</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDlg</name>
     <message>
         <source>Show this on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis dette ved oppstart</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonner</translation>
     </message>
     <message>
         <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld deg på nyhetsbrevet vårt for å holde deg oppdatert om nyheter, rabatter og gratisgoder.</translation>
     </message>
     <message>
         <source>Your Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Din e-postadresse:</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkommen</translation>
     </message>
     <message>
         <source>Empty email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen e-postadresse er oppgitt</translation>
     </message>
 </context>
 </TS>

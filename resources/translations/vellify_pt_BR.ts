@@ -5,410 +5,412 @@
     <name>MainWindow</name>
     <message>
         <source>Vellifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando o Vellify...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Marker
 Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do
+marcador</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo existente</translation>
     </message>
     <message>
         <source>Save Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar máscara</translation>
     </message>
     <message>
         <source>Save the mask to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a máscara no disco</translation>
     </message>
     <message>
         <source>Load Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar máscara</translation>
     </message>
     <message>
         <source>Load the mask from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a máscara do disco</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a imagem</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Save the image under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a imagem com outro nome</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar esta imagem</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do aplicativo</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a imagem para a área de transferência</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar da área de transferência</translation>
     </message>
     <message>
         <source>Load the image from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a imagem da área de transferência</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar lista</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última ação</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer a ação desfeita anteriormente</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Altera as configurações gerais do programa</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar seleção</translation>
     </message>
     <message>
         <source>Vellify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify</translation>
     </message>
     <message>
         <source>Start Restoration Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o processo de restauração</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Normal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho normal</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à janela</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a janela Sobre do aplicativo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Show the application&apos;s Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a ajuda do aplicativo</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a tela de boas-vindas do aplicativo </translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Erase markings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar marcações</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Donor</source>
-        <translation type="unfinished"></translation>
+        <translation>Doador</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Paint over unwanted object</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinte sobre o objeto indesejado</translation>
     </message>
     <message>
         <source>Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas-guia</translation>
     </message>
     <message>
         <source>Place lines to guide the vellifying process</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicione linhas-guia para orientar o processo do Vellify</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar linhas</translation>
     </message>
     <message>
         <source>Remove all Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todas as linhas-guia</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Varinha mágica</translation>
     </message>
     <message>
         <source>Allows you to select an area of an image based on its colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite selecionar uma área da imagem com base na cor.</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Laço</translation>
     </message>
     <message>
         <source>Creates free-hand selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria uma seleção à mão livre</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Laço poligonal</translation>
     </message>
     <message>
         <source>Creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria uma seleção poligonal.</translation>
     </message>
     <message>
         <source>Show HelpBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de ajuda</translation>
     </message>
     <message>
         <source>View Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver original</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos recentes</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>The image has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem foi modificada.
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagem</translation>
     </message>
     <message>
         <source>Cannot read image from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem da área de transferência.</translation>
     </message>
     <message>
         <source>Open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma imagem.</translation>
     </message>
     <message>
         <source>Donor area (Green) allows you to control which pixels are used to fill the selection area. </source>
-        <translation type="unfinished"></translation>
+        <translation>A área doadora (verde) permite controlar quais pixels são usados para preencher a área selecionada. </translation>
     </message>
     <message>
         <source>Read the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia o tutorial</translation>
     </message>
     <message>
         <source>Erase the unwanted selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apague a parte indesejada da seleção.</translation>
     </message>
     <message>
         <source>Select the unwanted object by simply painting over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o objeto indesejado simplesmente pintando sobre ele.</translation>
     </message>
     <message>
         <source>The Lasso Tool is easy to use and understand.&lt;br&gt;You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta Laço é fácil de usar e de entender.&lt;br&gt;Basta arrastar uma seleção à mão livre ao redor do objeto ou da área que você deseja selecionar, como se estivesse contornando algo com um lápis em uma folha de papel.</translation>
     </message>
     <message>
         <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta Laço poligonal permite criar uma seleção poligonal.</translation>
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta Varinha mágica seleciona automaticamente uma área com base nos valores de cor e na configuração de tolerância.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.&lt;br&gt;The higher the tolerance, the larger the resulting selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tolerância determina a faixa de cores que será selecionada quando você clicar no ponto inicial.&lt;br&gt;Quanto maior a tolerância, maior será a seleção resultante.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background. </source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta Linhas-guia é para aquelas imagens complicadas em que o objeto que você deseja remover tem dois tipos diferentes de fundo. </translation>
     </message>
     <message>
         <source>Not enough memory to fill this selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para preencher esta seleção.</translation>
     </message>
     <message>
         <source>Finishing the cancelled fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluindo o preenchimento cancelado...</translation>
     </message>
     <message>
         <source>Cannot read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo carregado</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo salvo</translation>
     </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SettingsDlg</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do aplicativo</translation>
     </message>
     <message>
         <source>Auto Adjust Marker Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar automaticamente o tamanho do marcador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDlg</name>
     <message>
         <source>Show this on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ao iniciar</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrever-se</translation>
     </message>
     <message>
         <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assine a nossa newsletter para ficar por dentro de novidades, descontos e brindes.</translation>
     </message>
     <message>
         <source>Your Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail:</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Empty email</source>
-        <translation type="unfinished"></translation>
+        <translation>O e-mail não foi informado</translation>
     </message>
 </context>
 </TS>

@@ -5,410 +5,412 @@
     <name>MainWindow</name>
     <message>
         <source>Vellifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется Vellify...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Marker
 Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер
+маркера</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующий файл</translation>
     </message>
     <message>
         <source>Save Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить маску</translation>
     </message>
     <message>
         <source>Save the mask to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить маску на диск</translation>
     </message>
     <message>
         <source>Load Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить маску</translation>
     </message>
     <message>
         <source>Load the mask from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить маску с диска</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Save the image under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение под другим именем</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Close this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть это изображение</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение в буфер обмена</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера обмена</translation>
     </message>
     <message>
         <source>Load the image from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить изображение из буфера обмена</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнее действие</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить отменённое действие</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение общих настроек программы</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Vellify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify</translation>
     </message>
     <message>
         <source>Start Restoration Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить восстановление</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Normal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный масштаб</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о программе</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Show the application&apos;s Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать справку по программе</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Приветствие</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
-        <translation type="unfinished"></translation>
+        <translation>Показать окно приветствия </translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Erase markings</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть разметку</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Donor</source>
-        <translation type="unfinished"></translation>
+        <translation>Донор</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер</translation>
     </message>
     <message>
         <source>Paint over unwanted object</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрасьте ненужный объект</translation>
     </message>
     <message>
         <source>Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Направляющие</translation>
     </message>
     <message>
         <source>Place lines to guide the vellifying process</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведите направляющие, чтобы управлять работой Vellify</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать направляющие</translation>
     </message>
     <message>
         <source>Remove all Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все направляющие</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Волшебная палочка</translation>
     </message>
     <message>
         <source>Allows you to select an area of an image based on its colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позволяет выделить область изображения по цвету.</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Лассо</translation>
     </message>
     <message>
         <source>Creates free-hand selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Создаёт выделение произвольной формы</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоугольное лассо</translation>
     </message>
     <message>
         <source>Creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создаёт многоугольное выделение.</translation>
     </message>
     <message>
         <source>Show HelpBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать панель подсказок</translation>
     </message>
     <message>
         <source>View Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать оригинал</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние файлы</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>The image has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение было изменено.
+Сохранить изменения?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть изображение</translation>
     </message>
     <message>
         <source>Cannot read image from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать изображение из буфера обмена.</translation>
     </message>
     <message>
         <source>Open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте изображение.</translation>
     </message>
     <message>
         <source>Donor area (Green) allows you to control which pixels are used to fill the selection area. </source>
-        <translation type="unfinished"></translation>
+        <translation>Донорская область (зелёная) позволяет указать, какие пиксели используются для заполнения выделенной области. </translation>
     </message>
     <message>
         <source>Read the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать руководство</translation>
     </message>
     <message>
         <source>Erase the unwanted selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сотрите лишнее выделение.</translation>
     </message>
     <message>
         <source>Select the unwanted object by simply painting over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите ненужный объект, просто закрасив его.</translation>
     </message>
     <message>
         <source>The Lasso Tool is easy to use and understand.&lt;br&gt;You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «Лассо» прост в использовании и освоении.&lt;br&gt;Просто обведите от руки объект или область, которые нужно выделить, — так же, как вы обвели бы что-нибудь карандашом на листе бумаги.</translation>
     </message>
     <message>
         <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «Многоугольное лассо» позволяет создавать многоугольное выделение.</translation>
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «Волшебная палочка» автоматически выделяет область по значениям цвета с учётом допуска.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.&lt;br&gt;The higher the tolerance, the larger the resulting selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск определяет диапазон цветов, которые будут выделены при щелчке по начальной точке.&lt;br&gt;Чем больше допуск, тем больше получится выделение.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background. </source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «Направляющие» предназначен для сложных изображений, в которых удаляемый объект находится на двух разных видах фона. </translation>
     </message>
     <message>
         <source>Not enough memory to fill this selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для заполнения этого выделения.</translation>
     </message>
     <message>
         <source>Finishing the cancelled fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение отменённого заполнения...</translation>
     </message>
     <message>
         <source>Cannot read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл %1.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл загружен</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл %1.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сохранён</translation>
     </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>SettingsDlg</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык программы</translation>
     </message>
     <message>
         <source>Auto Adjust Marker Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически подбирать размер маркера</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDlg</name>
     <message>
         <source>Show this on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать при запуске</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписаться</translation>
     </message>
     <message>
         <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпишитесь на нашу рассылку, чтобы узнавать о новостях, скидках и бесплатных предложениях.</translation>
     </message>
     <message>
         <source>Your Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш e-mail:</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать</translation>
     </message>
     <message>
         <source>Empty email</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес e-mail не указан</translation>
     </message>
 </context>
 </TS>

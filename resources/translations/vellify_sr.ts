@@ -5,92 +5,93 @@
     <name>MainWindow</name>
     <message>
         <source>Vellifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify ради...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Marker
 Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина
+маркера</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Толеранција</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори постојећу датотеку</translation>
     </message>
     <message>
         <source>Save Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај маску</translation>
     </message>
     <message>
         <source>Save the mask to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај маску на диск</translation>
     </message>
     <message>
         <source>Load Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитај маску</translation>
     </message>
     <message>
         <source>Load the mask from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитај маску са диска</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај слику</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај као...</translation>
     </message>
     <message>
         <source>Save the image under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај слику под новим именом</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Close this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори ову слику</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изађи</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Изађи из програма</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирај у оставу</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирај слику у оставу</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Налепи из оставе</translation>
     </message>
     <message>
         <source>Load the image from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитај слику из оставе</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -98,35 +99,35 @@ Size</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Опозови</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Опозови последњу радњу</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Понови</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Понови претходно опозвану радњу</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Мења општа подешавања програма</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Очисти избор</translation>
     </message>
     <message>
         <source>Vellify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify</translation>
     </message>
     <message>
         <source>Start Restoration Process</source>
@@ -134,39 +135,39 @@ Size</source>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увећај</translation>
     </message>
     <message>
         <source>Normal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормална величина</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Умањи</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Уклопи у прозор</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О програму</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи податке о програму</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Помоћ</translation>
     </message>
     <message>
         <source>Show the application&apos;s Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи помоћ за програм</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -186,31 +187,31 @@ Size</source>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Donor</source>
-        <translation type="unfinished"></translation>
+        <translation>Донор</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер</translation>
     </message>
     <message>
         <source>Paint over unwanted object</source>
-        <translation type="unfinished"></translation>
+        <translation>Премажите нежељени објекат</translation>
     </message>
     <message>
         <source>Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Помоћне линије</translation>
     </message>
     <message>
         <source>Place lines to guide the vellifying process</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставите помоћне линије које усмеравају рад програма Vellify</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Очисти линије</translation>
     </message>
     <message>
         <source>Remove all Guide Lines</source>
@@ -218,27 +219,27 @@ Size</source>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Чаробни штапић</translation>
     </message>
     <message>
         <source>Allows you to select an area of an image based on its colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Омогућава избор области слике на основу њене боје.</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласо</translation>
     </message>
     <message>
         <source>Creates free-hand selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Прави избор слободном руком</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Полигонални ласо</translation>
     </message>
     <message>
         <source>Creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прави полигонални избор.</translation>
     </message>
     <message>
         <source>Show HelpBar</source>
@@ -246,11 +247,11 @@ Size</source>
     </message>
     <message>
         <source>View Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи оригинал</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека</translation>
     </message>
     <message>
         <source>Recent Files</source>
@@ -258,48 +259,49 @@ Size</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Уређивање</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Приказ</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Спремно</translation>
     </message>
     <message>
         <source>The image has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Слика је измењена.
+Да ли желите да сачувате измене?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори слику</translation>
     </message>
     <message>
         <source>Cannot read image from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће прочитати слику из оставе.</translation>
     </message>
     <message>
         <source>Open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отворите слику.</translation>
     </message>
     <message>
         <source>Donor area (Green) allows you to control which pixels are used to fill the selection area. </source>
-        <translation type="unfinished"></translation>
+        <translation>Донорска област (зелена) омогућава да одредите који се пиксели користе за попуњавање изабране области. </translation>
     </message>
     <message>
         <source>Read the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитајте упутство</translation>
     </message>
     <message>
         <source>Erase the unwanted selection.</source>
@@ -307,81 +309,81 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Select the unwanted object by simply painting over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите нежељени објекат тако што ћете га једноставно премазати.</translation>
     </message>
     <message>
         <source>The Lasso Tool is easy to use and understand.&lt;br&gt;You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Алатка „Ласо“ је једноставна за употребу и разумевање.&lt;br&gt;Само превуците избор слободном руком око објекта или области коју желите да изаберете, слично као када бисте нешто оловком оцртали на листу папира.</translation>
     </message>
     <message>
         <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Алатка „Полигонални ласо“ омогућава прављење полигоналног избора.</translation>
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Алатка „Чаробни штапић“ аутоматски бира област на основу вредности боја и подешене толеранције.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.&lt;br&gt;The higher the tolerance, the larger the resulting selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Толеранција одређује опсег боја које ће бити изабране када кликнете на почетну тачку.&lt;br&gt;Што је толеранција већа, то је добијени избор већи.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background. </source>
-        <translation type="unfinished"></translation>
+        <translation>Алатка „Помоћне линије“ намењена је сложеним сликама на којима објекат који желите да уклоните има две различите врсте позадине. </translation>
     </message>
     <message>
         <source>Not enough memory to fill this selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема довољно меморије за попуњавање овог избора.</translation>
     </message>
     <message>
         <source>Finishing the cancelled fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завршавање отказаног попуњавања...</translation>
     </message>
     <message>
         <source>Cannot read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће прочитати датотеку %1.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека је учитана</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће уписати датотеку %1.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека је сачувана</translation>
     </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Квалитет</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>SettingsDlg</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Језик програма</translation>
     </message>
     <message>
         <source>Auto Adjust Marker Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутоматски прилагоди величину маркера</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања</translation>
     </message>
 </context>
 <context>

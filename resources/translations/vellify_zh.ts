@@ -5,410 +5,412 @@
     <name>MainWindow</name>
     <message>
         <source>Vellifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在执行 Vellify...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Marker
 Size</source>
-        <translation type="unfinished"></translation>
+        <translation>标记笔
+大小</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>容差</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有文件</translation>
     </message>
     <message>
         <source>Save Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>保存蒙版</translation>
     </message>
     <message>
         <source>Save the mask to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版保存到磁盘</translation>
     </message>
     <message>
         <source>Load Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>加载蒙版</translation>
     </message>
     <message>
         <source>Load the mask from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>从磁盘加载蒙版</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Save the image under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>以新名称保存图像</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close this image</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此图像</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>将图像复制到剪贴板</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板粘贴</translation>
     </message>
     <message>
         <source>Load the image from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板加载图像</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>清除列表</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上一步操作</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>重做先前撤销的操作</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Changes the general program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>更改程序的常规设置</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选区</translation>
     </message>
     <message>
         <source>Vellify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellify</translation>
     </message>
     <message>
         <source>Start Restoration Process</source>
-        <translation type="unfinished"></translation>
+        <translation>开始修复</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>消除</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Normal View</source>
-        <translation type="unfinished"></translation>
+        <translation>实际大小</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>显示应用程序的“关于”对话框</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Show the application&apos;s Help</source>
-        <translation type="unfinished"></translation>
+        <translation>显示应用程序的帮助</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Show the application&apos;s Welcome </source>
-        <translation type="unfinished"></translation>
+        <translation>显示应用程序的欢迎界面 </translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Erase markings</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除标记</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>Donor</source>
-        <translation type="unfinished"></translation>
+        <translation>取样区</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>标记笔</translation>
     </message>
     <message>
         <source>Paint over unwanted object</source>
-        <translation type="unfinished"></translation>
+        <translation>涂抹不需要的对象</translation>
     </message>
     <message>
         <source>Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>引导线</translation>
     </message>
     <message>
         <source>Place lines to guide the vellifying process</source>
-        <translation type="unfinished"></translation>
+        <translation>放置引导线以引导 Vellify 处理过程</translation>
     </message>
     <message>
         <source>Clear Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>清除引导线</translation>
     </message>
     <message>
         <source>Remove all Guide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所有引导线</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>魔棒</translation>
     </message>
     <message>
         <source>Allows you to select an area of an image based on its colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据颜色选择图像中的区域。</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>套索</translation>
     </message>
     <message>
         <source>Creates free-hand selection</source>
-        <translation type="unfinished"></translation>
+        <translation>创建手绘选区</translation>
     </message>
     <message>
         <source>Polygonal Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形套索</translation>
     </message>
     <message>
         <source>Creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建多边形选区。</translation>
     </message>
     <message>
         <source>Show HelpBar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示帮助栏</translation>
     </message>
     <message>
         <source>View Original</source>
-        <translation type="unfinished"></translation>
+        <translation>查看原图</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>The image has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>图像已被修改。
+是否保存更改？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图像</translation>
     </message>
     <message>
         <source>Cannot read image from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从剪贴板读取图像。</translation>
     </message>
     <message>
         <source>Open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>请打开图像。</translation>
     </message>
     <message>
         <source>Donor area (Green) allows you to control which pixels are used to fill the selection area. </source>
-        <translation type="unfinished"></translation>
+        <translation>通过取样区（绿色）可以控制填充选区时使用哪些像素。 </translation>
     </message>
     <message>
         <source>Read the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>阅读教程</translation>
     </message>
     <message>
         <source>Erase the unwanted selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除选区中不需要的部分。</translation>
     </message>
     <message>
         <source>Select the unwanted object by simply painting over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需涂抹不需要的对象即可将其选中。</translation>
     </message>
     <message>
         <source>The Lasso Tool is easy to use and understand.&lt;br&gt;You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
-        <translation type="unfinished"></translation>
+        <translation>套索工具简单易用。&lt;br&gt;只需围绕要选择的对象或区域拖动，绘制出手绘选区，就像用铅笔在纸上勾勒轮廓一样。</translation>
     </message>
     <message>
         <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形套索工具可用于创建多边形选区。</translation>
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>魔棒工具根据颜色值和容差设置自动选择区域。</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.&lt;br&gt;The higher the tolerance, the larger the resulting selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>容差决定单击起始点时将选中的颜色范围。&lt;br&gt;容差越高，得到的选区越大。</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background. </source>
-        <translation type="unfinished"></translation>
+        <translation>引导线工具适用于较复杂的图像：要移除的对象位于两种不同的背景之上。 </translation>
     </message>
     <message>
         <source>Not enough memory to fill this selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法填充此选区。</translation>
     </message>
     <message>
         <source>Finishing the cancelled fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在结束已取消的填充...</translation>
     </message>
     <message>
         <source>Cannot read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 %1。</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已加载</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已保存</translation>
     </message>
 </context>
 <context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>SettingsDlg</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序语言</translation>
     </message>
     <message>
         <source>Auto Adjust Marker Size</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调整标记笔大小</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDlg</name>
     <message>
         <source>Show this on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时显示</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅</translation>
     </message>
     <message>
         <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅我们的新闻通讯，及时了解新闻、折扣和免费赠品。</translation>
     </message>
     <message>
         <source>Your Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>您的电子邮箱：</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Empty email</source>
-        <translation type="unfinished"></translation>
+        <translation>未填写电子邮箱地址</translation>
     </message>
 </context>
 </TS>
