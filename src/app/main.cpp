@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellify"));
     QApplication::setOrganizationName(QStringLiteral("Kestrom"));
+    // Lets desktops match the windows with the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrom.Vellify"));
 
     QTranslator translator;
     if (startup::loadCatalogue(translator, startup::storedLocaleName()))
