@@ -13,7 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 case "${1:-}" in
     --sanitize)
         vellify_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIFY_SANITIZE=ON -DVELLIFY_BUILD_BENCH=OFF
-        export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+        # Full stacks, so leak suppressions can name the library that allocated.
+        export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
         export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         ctest --test-dir build-asan --output-on-failure --timeout 1800
