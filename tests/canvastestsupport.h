@@ -6,6 +6,7 @@
 
 #include "abstracttool.h"
 #include "maskchangecommand.h"
+#include "maskchangecommand2.h"
 #include "scribblearea.h"
 
 #include <QApplication>
@@ -42,6 +43,17 @@ inline void editLayer(ScribbleArea* area, int layer, const QRect& r,
     const QRgb word = area->eraser ? 0 : (layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor
                                                                             : ScribbleArea::MaskColor);
     fillRect(area->layerImage(layer), r, word);
+    command->setChangedRect(r);
+    area->undoStack->push(command);
+}
+
+// Selects r as the magic wand does: a MaskChangeCommand2, whose redo pastes the
+// stored after-state.
+inline void selectRect(ScribbleArea* area, const QRect& r)
+{
+    auto* command = new MaskChangeCommand2(area, ScribbleArea::MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
+    command->saveBeforeState(r);
+    fillRect(area->maskImage, r, ScribbleArea::MaskColor);
     command->setChangedRect(r);
     area->undoStack->push(command);
 }
