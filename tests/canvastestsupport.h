@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryFile>
 #include <QUndoStack>
 
 namespace canvastest {
@@ -79,6 +80,35 @@ inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseB
                       type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
     QApplication::sendEvent(widget, &event);
 }
+
+// Points the temporary folder at a plain file while alive, so every new
+// temporary file fails to open (a missing folder would not do: the file would
+// then go to the root folder, which is writable for root).
+class BrokenTemporaryFolder
+{
+public:
+    BrokenTemporaryFolder()
+    {
+        blocker.open();
+        for (const char* name : { "TMPDIR", "TMP", "TEMP" }) {
+            saved.append(qMakePair(QByteArray(name), qgetenv(name)));
+            qputenv(name, QFile::encodeName(blocker.fileName()));
+        }
+    }
+    ~BrokenTemporaryFolder()
+    {
+        for (const auto& variable : saved) {
+            if (variable.second.isNull())
+                qunsetenv(variable.first.constData());
+            else
+                qputenv(variable.first.constData(), variable.second);
+        }
+    }
+
+private:
+    QTemporaryFile blocker;
+    QVector<QPair<QByteArray, QByteArray>> saved;
+};
 
 class RecordingTool : public AbstractTool
 {

@@ -22,35 +22,6 @@ Q_DECLARE_METATYPE(MaskChangeCommand::SnapshotMode)
 
 namespace {
 
-// Points the temporary folder at a plain file while alive, so every new
-// temporary file fails to open (a missing folder would not do: the file would
-// then go to the root folder, which is writable for root).
-class BrokenTemporaryFolder
-{
-public:
-    BrokenTemporaryFolder()
-    {
-        blocker.open();
-        for (const char* name : { "TMPDIR", "TMP", "TEMP" }) {
-            saved.append(qMakePair(QByteArray(name), qgetenv(name)));
-            qputenv(name, QFile::encodeName(blocker.fileName()));
-        }
-    }
-    ~BrokenTemporaryFolder()
-    {
-        for (const auto& variable : saved) {
-            if (variable.second.isNull())
-                qunsetenv(variable.first.constData());
-            else
-                qputenv(variable.first.constData(), variable.second);
-        }
-    }
-
-private:
-    QTemporaryFile blocker;
-    QVector<QPair<QByteArray, QByteArray>> saved;
-};
-
 // Every non-zero word of the layer lies inside rect.
 bool holdsContent(const QRect& rect, const QImage& layer)
 {
