@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QVector>
 
+class QPainter;
 class QPen;
 
 // One marker stroke, repeated by redo with the colour recorded at press and the
@@ -21,6 +22,10 @@ public:
     // The round, solid marker pen; drawn without antialiasing it writes exactly
     // color into every pixel it covers.
     static QPen pen(QRgb color, int width);
+    // Draws points as one polyline with the painter's pen; a stroke whose points
+    // all coincide (a click) becomes a dot of the pen's width, which a
+    // zero-length line would not paint.
+    static void drawStroke(QPainter* painter, const QPoint* points, int count);
 
     QVector<QPoint> points;
     QRgb color;

@@ -151,7 +151,8 @@ void MarkerTool::drawSegment(QPoint from, QPoint to)
     if (area->eraser)
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setPen(MarkerCommand::pen(area->penColor, markerSize));
-    painter.drawLine(from, to);
+    const QPoint segment[] = { from, to };
+    MarkerCommand::drawStroke(&painter, segment, 2);
     painter.end();
     area->updateImageRect(changed);
 }
