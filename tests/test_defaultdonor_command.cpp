@@ -23,6 +23,7 @@ private slots:
     void donor_Should_GrowByAThirdAndClampToPhoto();
     void donor_Should_GiveOneRectanglePerObject();
     void donor_Should_BeEmpty_When_MaskIsErased();
+    void undo_Should_BringBackUserDonorExactly_data();
     void undo_Should_BringBackUserDonorExactly();
     void undo_Should_RestorePreviousDefaultAsOneRectangle();
     void undo_Should_LeaveDonorEmpty_When_UserDonorCouldNotBeStored();
@@ -108,8 +109,16 @@ void TestDefaultDonorCommand::donor_Should_BeEmpty_When_MaskIsErased()
     QVERIFY(area->defaultDonor);
 }
 
+void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly_data()
+{
+    QTest::addColumn<int>("redos");
+    QTest::newRow("first undo") << 0;
+    QTest::newRow("after three more redos") << 3;
+}
+
 void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly()
 {
+    QFETCH(int, redos);
     selectRect(area, QRect(20, 20, 9, 9));
     editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
     fillRect(area->donorImage, QRect(110, 15, 3, 7), 0);
@@ -123,6 +132,13 @@ void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly()
     QCOMPARE(command->previousDonorRect, userRect);
     QVERIFY(area->defaultDonor);
     QCOMPARE(area->donorImage->pixel(120, 30), 0u);
+    const QImage defaultDonor = *area->donorImage;
+    for (int i = 0; i < redos; ++i) {
+        area->undoStack->undo();
+        area->undoStack->redo();
+    }
+    QCOMPARE(area->undoStack->command(2)->childCount(), redos + 1);
+    QCOMPARE(*area->donorImage, defaultDonor);
 
     area->undoStack->undo();
 
