@@ -187,7 +187,8 @@ void TestMarker::shift_Should_ConstrainToAxis_data()
         << QVector<bool> { true, true, false, true, true }
         << QVector<QPoint> { { 10, 10 }, { 10, 12 }, { 40, 12 }, { 45, 40 }, { 47, 40 }, { 47, 90 } };
     QTest::newRow("no Shift") << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 } }
-                              << QVector<bool> { false, false } << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 } };
+                              << QVector<bool> { false, false }
+                              << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 } };
 }
 
 void TestMarker::shift_Should_ConstrainToAxis()
