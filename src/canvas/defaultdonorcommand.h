@@ -20,4 +20,7 @@ public:
     ScribbleArea* area;
     QRect previousDonorRect;
     QTemporaryFile* previousDonorFile;
+
+private:
+    void fillDonorRect(const QRect& r);
 };
