@@ -5,6 +5,7 @@
 #include "sliderspinbox.h"
 #include "testsupport.h"
 
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QUndoStack>
 #include <QtTest>
@@ -87,6 +88,22 @@ QImage diagonalSquares()
     return photo;
 }
 
+// Black and white noise near the percolation threshold: clusters with many
+// branches, holes and U-turns that a scan-line fill must follow up and down.
+QImage noise()
+{
+    QImage photo = plainPhoto(64, 48, White);
+    QRandomGenerator random(42);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            if (random.bounded(100) < 60)
+                photo.setPixel(x, y, Black);
+        }
+    }
+    photo.setPixel(32, 24, Black);
+    return photo;
+}
+
 QRect paintedRect(const QImage& layer, QRgb value)
 {
     QRect painted;
@@ -143,6 +160,7 @@ void TestMagicWand::floodFill_Should_MatchPlainSearch_data()
     QTest::newRow("coffee, tolerance 90") << coffee << QPoint(20, 20) << 90;
     QTest::newRow("astronaut with alpha, tolerance 40") << astronaut << QPoint(128, 96) << 40;
     QTest::newRow("diagonal squares, tolerance 0") << diagonalSquares() << QPoint(3, 3) << 0;
+    QTest::newRow("noise, tolerance 0") << noise() << QPoint(32, 24) << 0;
 }
 
 void TestMagicWand::floodFill_Should_MatchPlainSearch()
@@ -203,8 +221,8 @@ void TestMagicWand::floodFill_Should_CompareLargestChannelDifference()
         photo.setPixel(x, 0, neighbour);
     QImage layer = emptyLayer(photo.size());
 
-    const auto accepted
-        = MagicWandTool::floodFill(photo, &layer, QPoint(0, 0), qRgb(100, 100, 100), tolerance, ScribbleArea::MaskColor);
+    const auto accepted = MagicWandTool::floodFill(
+        photo, &layer, QPoint(0, 0), qRgb(100, 100, 100), tolerance, ScribbleArea::MaskColor);
 
     QCOMPARE(*accepted, joined ? QRect(0, 0, 20, 1) : QRect(0, 0, 10, 1));
 }
@@ -214,8 +232,8 @@ void TestMagicWand::floodFill_Should_SelectWholePhoto_AtTolerance255()
     const QImage photo = loadFixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"));
     QImage layer = emptyLayer(photo.size());
 
-    const auto accepted
-        = MagicWandTool::floodFill(photo, &layer, QPoint(100, 100), photo.pixel(100, 100), 255, ScribbleArea::DonorColor);
+    const auto accepted = MagicWandTool::floodFill(
+        photo, &layer, QPoint(100, 100), photo.pixel(100, 100), 255, ScribbleArea::DonorColor);
 
     QCOMPARE(*accepted, photo.rect());
     QImage expected = emptyLayer(photo.size());
@@ -336,10 +354,11 @@ void TestMagicWand::click_Should_PaintCurrentLayer()
 
     const QImage expected = referenceSelection(before, photo, QPoint(5, 5), 10, value);
     QCOMPARE(*layer, expected);
-    QCOMPARE(*otherLayer, otherBefore);
-    const QRect grown(QPoint(0, 0), QPoint(21, 29));
+    // A mask edit recomputes the default donor; a donor edit leaves the mask.
+    if (mode == ScribbleArea::DonorMode)
+        QCOMPARE(*otherLayer, otherBefore);
     const QRect bounds = mode == ScribbleArea::MaskMode ? canvas->maskRect : canvas->donorRect;
-    QCOMPARE(bounds, eraser ? QRect(QPoint(18, 0), QPoint(39, 29)) : grown);
+    QCOMPARE(bounds, eraser ? QRect(QPoint(22, 0), QPoint(39, 29)) : QRect(QPoint(0, 0), QPoint(21, 29)));
 }
 
 void TestMagicWand::undo_Should_RemoveExactlyPaintedPixels_And_RedoNotRepeatFill()

@@ -54,17 +54,18 @@ public:
         while (!segments.empty()) {
             const Segment segment = segments.back();
             segments.pop_back();
-            for (int x = segment.left; x <= segment.right; ++x) {
-                scanSegment(x, segment.y - 1);
-                scanSegment(x, segment.y + 1);
-            }
+            scanNeighbourRow(segment.left, segment.right, segment.y - 1);
+            scanNeighbourRow(segment.left, segment.right, segment.y + 1);
         }
     }
 
     QRect acceptedRect;
 
 private:
-    quint8& state(int x, int y) const { return states[size_t(y) * size_t(width) + size_t(x)]; }
+    quint8& state(int x, int y) const
+    {
+        return states[size_t(y) * size_t(width) + size_t(x)];
+    }
 
     // Each pixel is compared once; a rejected pixel stays rejected.
     bool testPixel(int x, int y)
@@ -78,12 +79,25 @@ private:
         return accepted;
     }
 
-    void scanSegment(int x, int y)
+    // Scans the pixels of row y from left to right that are not tested yet. A
+    // segment found there is skipped as a whole.
+    void scanNeighbourRow(int left, int right, int y)
     {
-        if (y < 0 || y >= height || x < 0 || x >= width)
+        if (y < 0 || y >= height)
             return;
+        const quint8* rowStates = &state(0, y);
+        for (int x = left; x <= right; ++x) {
+            if (rowStates[x] == Untested)
+                x = scanSegment(x, y);
+        }
+    }
+
+    // Grows the run of accepted pixels through (x, y) to the left and right and
+    // stacks it. Returns the run's right end, or x when (x, y) is rejected.
+    int scanSegment(int x, int y)
+    {
         if (!testPixel(x, y))
-            return;
+            return x;
         int left = x;
         while (left - 1 >= 0 && testPixel(left - 1, y))
             --left;
@@ -92,6 +106,7 @@ private:
             ++right;
         segments.push_back({ left, right, y });
         acceptedRect |= QRect(QPoint(left, y), QPoint(right, y));
+        return right;
     }
 
     const int width;
@@ -103,6 +118,13 @@ private:
     const int tolerance;
     std::vector<Segment> segments;
 };
+
+QRgb paintValue(const MaskChangeCommand& command)
+{
+    if (command.eraser)
+        return 0;
+    return command.layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor : ScribbleArea::MaskColor;
+}
 
 // Sets the layer words within two pixels of every accepted pixel to value. A
 // horizontal run of accepted pixels covers a rectangle of five rows.
@@ -178,9 +200,8 @@ void MagicWandTool::mouseReleaseEvent(QMouseEvent* event)
     QImage* layer = area->layerImage(pending->layer);
     layerWidth = layer->width();
     layerHeight = layer->height();
-    const QRgb value = pending->eraser ? 0 : pending->layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor
-                                                                                        : ScribbleArea::MaskColor;
-    const std::optional<QRect> accepted = floodFill(*area->image, layer, seed, seedColor, tolerance, value);
+    const std::optional<QRect> accepted
+        = floodFill(*area->image, layer, seed, seedColor, tolerance, paintValue(*pending));
     if (!accepted || accepted->isNull())
         return;
     fillRect = *accepted;
