@@ -22,5 +22,8 @@ public:
     QTemporaryFile* previousDonorFile;
 
 private:
+    // Runs the default donor computation; returns the new donor rectangle.
+    QRect paintDonorRegion();
+    void clearDonorRect(const QRect& r);
     void fillDonorRect(const QRect& r);
 };

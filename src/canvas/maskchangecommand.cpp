@@ -82,7 +82,10 @@ void MaskChangeCommand::undo()
 {
     restoreBoundingRect(restoreBeforeState());
     area->updateImageRect(changedRect);
-    QUndoCommand::undo();
+    // Undone newest first, each donor child clears the whole donor area and
+    // puts back the state it recorded, so only the oldest one's result remains.
+    if (oldestDonor)
+        oldestDonor->undo();
 }
 
 bool MaskChangeCommand::restoreBeforeState()
@@ -115,9 +118,16 @@ void MaskChangeCommand::redo()
         area->setMaskRect(area->maskRect.united(changedRect));
     area->updateImageRect(changedRect);
 
-    if (layer != ScribbleArea::DonorMode)
-        new DefaultDonorCommand(area, this);
-    QUndoCommand::redo();
+    if (layer != ScribbleArea::DonorMode) {
+        newestDonor = new DefaultDonorCommand(area, this);
+        if (!oldestDonor)
+            oldestDonor = newestDonor;
+    }
+    // Every donor child rebuilds the whole donor area from the same mask, so
+    // running them all in order leaves what the newest alone leaves; after k
+    // redos that saves k - 1 rebuilds.
+    if (newestDonor)
+        newestDonor->redo();
 }
 
 QImage* MaskChangeCommand::editedLayer() const

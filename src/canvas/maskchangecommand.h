@@ -6,13 +6,15 @@
 #include <QRect>
 #include <QUndoCommand>
 
+class DefaultDonorCommand;
 class QTemporaryFile;
 class ScribbleArea;
 
 // An edit of the mask or donor layer. The constructor keeps the layer's
 // before-state; setChangedRect() reduces it to a PNG of the edited rectangle
 // (no file when that state was empty). Every redo of a mask-layer edit adds a
-// DefaultDonorCommand child, so the donor area follows the mask.
+// DefaultDonorCommand child, so the donor area follows the mask. Its children
+// are only these; undo and redo run the ones whose result remains (see redo()).
 class MaskChangeCommand : public QUndoCommand
 {
 public:
@@ -64,4 +66,6 @@ private:
 
     SnapshotMode snapshotMode;
     LayerBackup backup;
+    DefaultDonorCommand* oldestDonor = nullptr;
+    DefaultDonorCommand* newestDonor = nullptr;
 };
