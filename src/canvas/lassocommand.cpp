@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+// The before-state is read from the layer at once, before redo paints, so no
+// copy of the whole layer is needed.
 LassoCommand::LassoCommand(ScribbleArea* area, const QPolygon& points)
-    : MaskChangeCommand(area, area->mode)
+    : MaskChangeCommand(area, area->mode, SnapshotMode::OnDemand)
     , polygon(points)
     , color(area->penColor)
 {
