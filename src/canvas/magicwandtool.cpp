@@ -198,6 +198,8 @@ void MagicWandTool::mouseReleaseEvent(QMouseEvent* event)
     // The layer and paint value recorded by the command, so that its
     // before-state and the painted layer always belong together.
     QImage* layer = area->layerImage(pending->layer);
+    if (!layer || pending->snapshot.size() != layer->size())
+        return;
     layerWidth = layer->width();
     layerHeight = layer->height();
     const std::optional<QRect> accepted
@@ -228,6 +230,14 @@ std::optional<QRect> MagicWandTool::floodFill(
 {
     if (photo.depth() != 32 || layer->depth() != 32 || photo.size() != layer->size() || !photo.rect().contains(seed))
         return std::nullopt;
+    // Painting into a layer shared with another image would copy it at the
+    // first write; copy it here instead, where a failure still changes nothing.
+    if (!layer->isDetached()) {
+        const QImage own = layer->copy();
+        if (own.isNull())
+            return std::nullopt;
+        *layer = own;
+    }
     const size_t pixelCount = size_t(photo.width()) * size_t(photo.height());
     std::unique_ptr<quint8[]> states(new (std::nothrow) quint8[pixelCount]());
     if (!states)
