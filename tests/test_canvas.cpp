@@ -278,7 +278,8 @@ void TestCanvas::pasteImage_Should_CopyTopLeftOfPieceWordByWord()
 
 void TestCanvas::rawImage_Should_RoundTrip()
 {
-    const QImage photo = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage photo
+        = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!photo.isNull());
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);

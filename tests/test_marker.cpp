@@ -32,6 +32,7 @@ private slots:
     void cursor_Should_BeArrow_When_NoPhoto();
 
     void click_Should_PaintDotOfMarkerDiameter();
+    void move_Should_PaintSegmentIntoLayerAtOnce();
     void shift_Should_ConstrainToAxis_data();
     void shift_Should_ConstrainToAxis();
     void stroke_Should_UndoExactlyAndRedo();
@@ -169,6 +170,23 @@ void TestMarker::click_Should_PaintDotOfMarkerDiameter()
     QCOMPARE(contentBox(*area->maskImage), dot);
 }
 
+void TestMarker::move_Should_PaintSegmentIntoLayerAtOnce()
+{
+    marker->setMarkerSize(6);
+    area->setMode(ScribbleArea::DonorMode);
+
+    sendMouse(area, QEvent::MouseButtonPress, QPoint(20, 30), Qt::LeftButton);
+    QCOMPARE(contentBox(*area->donorImage), QRect());
+    sendMouse(area, QEvent::MouseMove, QPoint(80, 30), Qt::LeftButton);
+
+    const QRect segment = contentBox(*area->donorImage);
+    QVERIFY(segment.contains(QRect(QPoint(20, 29), QPoint(80, 31))));
+    QVERIFY(QRect(QPoint(15, 25), QPoint(85, 35)).contains(segment));
+    QCOMPARE(area->undoStack->count(), 0);
+    sendMouse(area, QEvent::MouseButtonRelease, QPoint(80, 30), Qt::LeftButton);
+    QCOMPARE(area->undoStack->count(), 1);
+}
+
 void TestMarker::shift_Should_ConstrainToAxis_data()
 {
     QTest::addColumn<QVector<QPoint>>("path");
@@ -187,7 +205,8 @@ void TestMarker::shift_Should_ConstrainToAxis_data()
         << QVector<bool> { true, true, false, true, true }
         << QVector<QPoint> { { 10, 10 }, { 10, 12 }, { 40, 12 }, { 45, 40 }, { 47, 40 }, { 47, 90 } };
     QTest::newRow("no Shift") << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 } }
-                              << QVector<bool> { false, false } << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 } };
+                              << QVector<bool> { false, false }
+                              << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 } };
 }
 
 void TestMarker::shift_Should_ConstrainToAxis()

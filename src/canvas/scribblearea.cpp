@@ -360,7 +360,7 @@ void ScribbleArea::wheelEvent(QWheelEvent* event)
 {
     if (!image)
         return;
-    // The delta of the dominant direction, as the single-axis wheel delta of old.
+    // The angle delta of the dominant direction, as QWheelEvent::delta() gives it.
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     const float zoom = float(double(zoomFactor) + delta * 0.001);
