@@ -2,6 +2,8 @@
 
 #include "scribblearea.h"
 
+#include <QMouseEvent>
+
 AbstractTool::AbstractTool(ScribbleArea* area)
     : QObject(nullptr)
     , area(area)
@@ -15,4 +17,25 @@ void AbstractTool::keyPressEvent(QKeyEvent*)
 void AbstractTool::updateCursor()
 {
     area->unsetCursor();
+}
+
+QPoint AbstractTool::imagePosition(const QMouseEvent* event) const
+{
+    return area->widgetToImage(event->localPos().toPoint());
+}
+
+int AbstractTool::zoomedSize(float screenPixels) const
+{
+    const float size = screenPixels / area->zoomFactor + 0.5f;
+    return size > 1.0f ? int(size) : 1;
+}
+
+QRect AbstractTool::spannedRect(QPoint a, QPoint b)
+{
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+}
+
+void AbstractTool::updateSpan(QPoint a, QPoint b, int margin)
+{
+    area->updateImageRect(spannedRect(a, b).adjusted(-margin, -margin, margin, margin));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -22,4 +24,16 @@ public:
     virtual void updateCursor();
 
     ScribbleArea* area;
+
+protected:
+    // The photo pixel under the event's rounded position, clamped into the photo.
+    QPoint imagePosition(const QMouseEvent* event) const;
+    // A length of screenPixels on screen, expressed in photo pixels at the
+    // current zoom (at least 1), so outlines and handles keep their size.
+    int zoomedSize(float screenPixels) const;
+    // The rectangle with corners a and b in any order. (QRect::normalized() of
+    // Qt 5 would drop the outer column and row of a swapped rectangle.)
+    static QRect spannedRect(QPoint a, QPoint b);
+    // Repaints the image rectangle spanned by a and b, grown by margin.
+    void updateSpan(QPoint a, QPoint b, int margin);
 };

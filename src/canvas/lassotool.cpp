@@ -1,6 +1,11 @@
 #include "lassotool.h"
 
+#include "lassocommand.h"
 #include "scribblearea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUndoStack>
 
 LassoTool::LassoTool(ScribbleArea* area)
     : AbstractTool(area)
@@ -8,18 +13,57 @@ LassoTool::LassoTool(ScribbleArea* area)
 {
 }
 
-void LassoTool::mousePressEvent(QMouseEvent*)
+void LassoTool::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (area->mode == ScribbleArea::MaskMode)
+        area->setDonorVisible(false);
+    points.clear();
+    drawing = true;
+    points.append(imagePosition(event));
 }
 
-void LassoTool::mouseMoveEvent(QMouseEvent*)
+void LassoTool::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!drawing)
+        return;
+    const QPoint p = imagePosition(event);
+    updateSpan(points.last(), p, repaintMargin());
+    points.append(p);
 }
 
 void LassoTool::mouseReleaseEvent(QMouseEvent*)
 {
+    if (!drawing)
+        return;
+    if (area->mode == ScribbleArea::MaskMode)
+        area->setDonorVisible(true);
+    drawing = false;
+    // The dashed preview reaches half a pen width beyond the outline's
+    // rectangle, which the command repaints.
+    const int margin = repaintMargin();
+    area->updateImageRect(points.boundingRect().adjusted(-margin, -margin, margin, margin));
+    area->undoStack->push(new LassoCommand(area, points));
+    points.clear();
 }
 
-void LassoTool::paint(QPainter*)
+void LassoTool::paint(QPainter* painter)
 {
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (drawing && points.size() > 1) {
+        painter->setPen(previewPen());
+        painter->drawPolyline(points);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+QPen LassoTool::previewPen() const
+{
+    return QPen(QBrush(Qt::black), zoomedSize(2.0f), Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+int LassoTool::repaintMargin() const
+{
+    return zoomedSize(2.0f) / 2 + 2;
 }

@@ -4,6 +4,8 @@
 
 #include <QPolygon>
 
+class QPen;
+
 // Free-hand outline, filled into the current layer at release.
 class LassoTool : public AbstractTool
 {
@@ -17,4 +19,8 @@ public:
 
     bool drawing;
     QPolygon points;
+
+private:
+    QPen previewPen() const;
+    int repaintMargin() const;
 };

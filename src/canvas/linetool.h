@@ -6,6 +6,8 @@
 #include <QVector>
 
 // Draws guide lines, drags their ends and deletes a line by its middle handle.
+// While the mouse is down the canvas's list is edited in place; every completed
+// edit becomes one LineChangeCommand from linesBefore to the canvas's list.
 class LineTool : public AbstractTool
 {
 public:
@@ -20,4 +22,17 @@ public:
     bool creating;
     int selectedLine;
     int selectedEnd;
+
+private:
+    static QPoint middle(const QLine& line);
+    int handleHalfSize() const;
+    int repaintMargin() const;
+    QRect handleRect(QPoint centre) const;
+    bool hitsHandle(QPoint centre, QPoint p) const;
+
+    bool deleteLineAt(QPoint p);
+    bool grabEndAt(QPoint p);
+    void moveEnd(QLine* line, int end, QPoint p);
+    void updateHoverCursor(QPoint p);
+    void pushEdit();
 };

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QPolygon>
 
+class QPen;
+
 // Polygon by clicked corners, closed by a click near the first corner; Escape
 // discards it.
 class PolygonalLassoTool : public AbstractTool
@@ -21,4 +23,12 @@ public:
     bool drawing;
     QPolygon points;
     QPoint cursorPos;
+
+private:
+    QPen previewPen() const;
+    int repaintMargin() const;
+    int firstCornerRadius() const;
+    bool closesPolygon(QPoint p) const;
+    void closePolygon();
+    void endPolygon();
 };
