@@ -19,22 +19,8 @@ LevelSolver::LevelSolver(const std::atomic<bool>& cancelFlag)
 
 bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
 {
-    grid = &fillGrid;
-    levelCols = level.cols;
-    levelRows = level.rows;
-    stepX = FillGrid::latticeStep(grid->width(), levelCols);
-    stepY = FillGrid::latticeStep(grid->height(), levelRows);
-    collectLattice();
-    if (donors.empty() || holes.empty())
+    if (!prepare(fillGrid, level, levelIndex, levelCount))
         return false;
-
-    for (int d = -256; d < 256; ++d)
-        squareTable[d + 256] = int(double(d * d) * guideWeight);
-    orderHoles();
-
-    const bool fine = levelIndex < 2 || levelCount < 3;
-    const int maxNeighbours = fine ? 30 : 100;
-    const int randomCount = levelIndex < 2 && levelCount >= 3 ? 100 : 500;
     const int n = int(holes.size());
     const int passBases[2] = { 0, 49 };
     for (int pass = 0; pass < 2; ++pass) {
@@ -49,10 +35,37 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
                 break;
             if (progress && n > 50 && k % (n / 50) == 0)
                 progress->store(int(50 * qint64(k) / n) + passBases[pass], std::memory_order_relaxed);
-            searchCell(holes[k], k, maxNeighbours, randomCount);
+            searchCell(holes[k], k);
         }
     }
     return !cancelFlag.load(std::memory_order_relaxed);
+}
+
+bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
+{
+    grid = &fillGrid;
+    levelCols = level.cols;
+    levelRows = level.rows;
+    stepX = FillGrid::latticeStep(grid->width(), levelCols);
+    stepY = FillGrid::latticeStep(grid->height(), levelRows);
+    collectLattice();
+    if (donors.empty() || holes.empty())
+        return false;
+
+    for (int d = -256; d < 256; ++d)
+        squareTable[d + 256] = int(double(d * d) * guideWeight);
+    orderHoles();
+
+    // Short runs search wide on every level; longer ones only on the coarse levels.
+    const bool coarse = levelIndex >= 2 && levelCount >= 3;
+    maxNeighbours = coarse ? 100 : 30;
+    randomCount = levelCount >= 3 && !coarse ? 100 : 500;
+    return true;
+}
+
+const std::vector<QPoint>& LevelSolver::holeOrder() const
+{
+    return holes;
 }
 
 void LevelSolver::collectLattice()
@@ -99,7 +112,7 @@ void LevelSolver::orderHoles()
         std::swap(holes[k], holes[rng.uniform(0, n)]);
 }
 
-void LevelSolver::searchCell(QPoint position, int stamp, int maxNeighbours, int randomCount)
+void LevelSolver::searchCell(QPoint position, int stamp)
 {
     FillCell* target = grid->find(position.x(), position.y());
 
@@ -172,6 +185,10 @@ void LevelSolver::patchDistance(QPoint candidate, int& best, QPoint& bestPositio
         if (sum >= best)
             return;
     }
+    // Only a strictly better score replaces the best: among equal scores the
+    // first candidate tried stays, also when the neighbourhood is empty.
+    if (sum >= best)
+        return;
     best = sum;
     bestPosition = candidate;
 }

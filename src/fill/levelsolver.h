@@ -24,6 +24,13 @@ public:
     // hole or no donor (no cell changes) or when the run was cancelled.
     bool solve(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
 
+    // The steps of solve(), for tests: prepare() lists and orders the lattice's
+    // holes and donors and returns false when there is nothing to do;
+    // searchCell() then fills one hole, stamp being its position in the pass.
+    bool prepare(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
+    void searchCell(QPoint position, int stamp);
+    const std::vector<QPoint>& holeOrder() const;
+
     // 10.0 when the run has guide lines, so the guide colours count ten times
     // as much as the photo's colours; 0.0 ignores them.
     double guideWeight = 0.0;
@@ -35,7 +42,6 @@ private:
 
     void collectLattice();
     void orderHoles();
-    void searchCell(QPoint position, int stamp, int maxNeighbours, int randomCount);
     void patchDistance(QPoint candidate, int& best, QPoint& bestPosition) const;
 
     const std::atomic<bool>& cancelFlag;
@@ -52,4 +58,6 @@ private:
     int stepY = 1;
     int levelCols = 0;
     int levelRows = 0;
+    int maxNeighbours = 30;
+    int randomCount = 500;
 };
