@@ -1,5 +1,7 @@
 #include "filloracle.h"
 
+#include "spiralwalker.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -126,42 +128,24 @@ void FillOracle::searchCell(QPoint p, int stamp, int maxNeighbours, int randomCo
     FillCell* target = cellAt(p.x(), p.y());
 
     neighbourCount = 0;
-    int direction = 0, x = 0, y = 0;
-    int legs[4] = { 1, 1, 2, 2 };
-    int counters[4] = { 0, 0, 0, 0 };
-    auto advance = [&]() {
-        if (direction == 0)
-            x += 1;
-        else if (direction == 1)
-            y += 1;
-        else if (direction == 2)
-            x -= 1;
-        else
-            y -= 1;
-        counters[direction] += 1;
-        if (counters[direction] == legs[direction]) {
-            counters[direction] = 0;
-            legs[direction] += 2;
-            direction = (direction + 1) % 4;
-        }
-    };
-    advance();
+    SpiralWalker walker;
+    walker.advance();
     long long visits = 1;
     const long long limit = (long long)levelCols * levelRows;
     while (visits < limit) {
-        const QPoint q(p.x() + x * stepX, p.y() + y * stepY);
+        const QPoint q(p.x() + walker.x * stepX, p.y() + walker.y * stepY);
         FillCell* cell = cellAt(q.x(), q.y());
         if (cell) {
             visits += 1;
             if (cell->state != FillCell::Empty) {
-                offsets[neighbourCount] = QPoint(x * stepX, y * stepY);
+                offsets[neighbourCount] = QPoint(walker.x * stepX, walker.y * stepY);
                 neighbours[neighbourCount] = cell;
                 neighbourCount += 1;
                 if (neighbourCount == maxNeighbours)
                     break;
             }
         }
-        advance();
+        walker.advance();
     }
 
     int best = 1073741824;

@@ -92,6 +92,8 @@ private slots:
     void searchCell_PerfectScore_StopsTheSearch();
     void solve_AgreesWithOracle_data();
     void solve_AgreesWithOracle();
+    void solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel_data();
+    void solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel();
 };
 
 void TestLevelSolver::spiralWalker_FirstPositions()
@@ -426,6 +428,51 @@ void TestLevelSolver::solve_AgreesWithOracle()
         }
     }
     QVERIFY(solvedLevels > 0);
+}
+
+void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel_data()
+{
+    // Level sizes over the 451 x 300 cat whose lattice steps round down, so the
+    // lattice has positions inside the grid beyond the level's columns or rows
+    // and the walk can end at its visit limit before reaching every cell.
+    QTest::addColumn<QSize>("levelSize");
+    QTest::newRow("15 x 10: steps 30, 30") << QSize(15, 10);
+    QTest::newRow("29 x 19: steps 16, 16") << QSize(29, 19);
+    QTest::newRow("63 x 47: steps 7, 6") << QSize(63, 47);
+    QTest::newRow("8 x 5: steps 56, 60") << QSize(8, 5);
+}
+
+void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel()
+{
+    QFETCH(QSize, levelSize);
+    const QImage photo =
+        QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
+    QImage mask = emptyLayer(photo.size());
+    const QRect maskRect = select(&mask, [](int x, int y) { return (x - 260) * (x - 260) / 4 + (y - 150) * (y - 150) < 4900; });
+    QImage donor = emptyLayer(photo.size());
+    paintDefaultDonor(&donor, mask, maskRect);
+    const cv::Mat level0 = levelOf(photo);
+    cv::Mat level;
+    cv::resize(level0, level, cv::Size(levelSize.width(), levelSize.height()), 0, 0, cv::INTER_AREA);
+    FillGrid grid;
+    grid.load(level0, mask, donor, QImage());
+    FillOracle oracle;
+    oracle.load(level0, mask, donor, QImage());
+    grid.resampleFrom(level);
+    oracle.resampleFrom(level);
+    std::atomic<bool> cancel(false);
+    LevelSolver solver(cancel);
+
+    const bool solved = solver.solve(grid, level, 3, 4);
+
+    QCOMPARE(solved, oracle.solve(level, 3, 4, 0.0));
+    QVERIFY(solved);
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            const FillCell& expected = oracle.cells[size_t(x) + size_t(y) * size_t(grid.width())];
+            QVERIFY2(*grid.cellAt(x, y) == expected, qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLevelSolver)
