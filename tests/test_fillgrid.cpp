@@ -5,6 +5,14 @@
 
 using namespace filltest;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Let a failed allocation reach the grid as std::bad_alloc instead of ending the test.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif
+
 class TestFillGrid : public QObject
 {
     Q_OBJECT

@@ -132,8 +132,3 @@ void FillGrid::setCell(int x, int y, const FillCell& cell)
     sources[index] = { cell.sourceX, cell.sourceY };
     stamps[index] = cell.stamp;
 }
-
-size_t FillGrid::indexOf(int x, int y) const
-{
-    return size_t(x) + size_t(y) * size_t(gridWidth);
-}

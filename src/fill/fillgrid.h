@@ -76,7 +76,10 @@ public:
 private:
     friend class LevelSolver;
 
-    size_t indexOf(int x, int y) const;
+    size_t indexOf(int x, int y) const
+    {
+        return size_t(x) + size_t(y) * size_t(gridWidth);
+    }
 
     int gridWidth = 0;
     int gridHeight = 0;

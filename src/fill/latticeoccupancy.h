@@ -13,7 +13,11 @@ class LatticeOccupancy
 {
 public:
     void reset(int columns, int rows);
-    void set(int column, int row);
+    void set(int column, int row)
+    {
+        rowBits[size_t(row) * rowWords + size_t(column >> 6)] |= quint64(1) << (column & 63);
+        columnBits[size_t(column) * columnWords + size_t(row >> 6)] |= quint64(1) << (row & 63);
+    }
 
     // Call visit(index) for each set position of a row or column from first to
     // last inclusive, in that direction, until visit returns false. Returns

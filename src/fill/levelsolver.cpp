@@ -205,8 +205,10 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     }
 
     for (int tried = 0; tried < randomCount && best != 0; tried += 10) {
-        for (int i = tried; i < tried + 10; ++i)
+        for (int i = tried; i < tried + 10; ++i) {
+            prefetchCandidate(i + 2);
             scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
+        }
     }
 
     const quint32 colour = grid->words[grid->indexOf(bestPosition.x, bestPosition.y)] & FillGrid::ColourBits;
@@ -214,6 +216,25 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         usable.set(column, row);
     grid->words[target] = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | colour;
     grid->sources[target] = bestPosition;
+}
+
+// The random donors are known in advance: asking for the first cells of a later
+// one early hides most of the wait for them behind the current candidate.
+void LevelSolver::prefetchCandidate(int i) const
+{
+#ifdef VELLIFY_SSE2
+    if (i >= randomCount || neighbourCount < 4)
+        return;
+    const FillGrid::Position p = randomDonors[size_t(i)];
+    if (p.x + minOffsetX < 0 || p.x + maxOffsetX >= grid->gridWidth || p.y + minOffsetY < 0
+        || p.y + maxOffsetY >= grid->gridHeight)
+        return;
+    const quint32* centre = grid->words.data() + grid->indexOf(p.x, p.y);
+    for (int k = 0; k < 4; ++k)
+        _mm_prefetch(reinterpret_cast<const char*>(centre + offsetIndex[k]), _MM_HINT_T0);
+#else
+    Q_UNUSED(i);
+#endif
 }
 
 void LevelSolver::collectNeighbourhood(int column, int row)

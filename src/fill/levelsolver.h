@@ -47,6 +47,7 @@ private:
     void orderHoles();
     void drawRandomDonors();
     void markUsableCells();
+    void prefetchCandidate(int i) const;
     void collectNeighbourhood(int column, int row);
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
     void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
