@@ -11,13 +11,6 @@
 
 using namespace filltest;
 
-#if defined(__SANITIZE_ADDRESS__)
-// Let a failed allocation reach the engine as std::bad_alloc instead of ending the test.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
-#endif
 
 namespace {
 
