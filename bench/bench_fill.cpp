@@ -9,7 +9,8 @@
 //
 // Every workload runs in a child process of its own, so the peak memory of one
 // fill (VmHWM, reset just before the run) is not hidden by an earlier one.
-// Reported per workload: the engine's time (runFill only), its peak memory above
+// Reported per workload: the engine's time (runFill only; wall clock and, as the
+// steadier figure on a busy machine, the process's CPU time), its peak memory above
 // what the process held before the run, per photo pixel, and a checksum of the
 // output region.
 //
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -184,6 +186,7 @@ int runWorkload(const Workload& workload, int runs, const QString& command)
     std::atomic<int> levelsDone(0);
     std::atomic<int> levelProgress(0);
     qint64 best = -1;
+    qint64 bestCpu = -1;
     qint64 peak = -1;
     qint64 before = -1;
     QString checksum;
@@ -192,8 +195,11 @@ int runWorkload(const Workload& workload, int runs, const QString& command)
         const bool peakReset = resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         const FillOutput output = runFill(input, cancel, levelsDone, levelProgress);
         const qint64 elapsed = timer.elapsed();
+        const qint64 cpu = qint64(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
+        bestCpu = bestCpu < 0 ? cpu : std::min(bestCpu, cpu);
         if (run == 0 && peakReset)
             peak = statusBytes("VmHWM:") - before;
         best = best < 0 ? elapsed : std::min(best, elapsed);
@@ -204,8 +210,8 @@ int runWorkload(const Workload& workload, int runs, const QString& command)
         checksum = checksumOf(output);
     }
     const qint64 commandTime = command.isEmpty() ? -1 : timeCommand(command, input.photo, input.mask, input.donor);
-    std::printf("RESULT %s %d %lld %lld %lld %s %lld\n", qPrintable(workload.name), input.levelCount, best, peak,
-                before, qPrintable(checksum), commandTime);
+    std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld\n", qPrintable(workload.name), input.levelCount, best, peak,
+                before, qPrintable(checksum), commandTime, bestCpu);
     return 0;
 }
 
@@ -266,8 +272,8 @@ int main(int argc, char* argv[])
     QMap<QString, QString> stored = readChecksums();
     int mismatches = 0;
 
-    std::printf("%-14s %6s %10s %12s %10s %18s %8s %11s\n", "workload", "levels", "fill ms", "peak MB", "B/pixel",
-                "checksum", "check", "command ms");
+    std::printf("%-14s %6s %10s %10s %10s %10s %18s %8s %11s\n", "workload", "levels", "fill ms", "cpu ms", "peak MB",
+                "B/pixel", "checksum", "check", "command ms");
     for (const Workload& workload : allWorkloads()) {
         if (!only.isEmpty() && !workload.name.contains(only))
             continue;
@@ -279,7 +285,7 @@ int main(int argc, char* argv[])
         process.start(app.applicationFilePath(), childArguments);
         process.waitForFinished(-1);
         const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (process.exitCode() != 0 || fields.size() != 8 || fields[0] != "RESULT") {
+        if (process.exitCode() != 0 || fields.size() != 9 || fields[0] != "RESULT") {
             std::printf("%-14s failed\n", qPrintable(workload.name));
             ++mismatches;
             continue;
@@ -295,9 +301,9 @@ int main(int argc, char* argv[])
         }
         if (update)
             stored.insert(workload.name, checksum);
-        std::printf("%-14s %6s %10s %12.1f %10.1f %18s %8s %11s\n", qPrintable(workload.name), fields[2].constData(),
-                    fields[3].constData(), peak / 1048576.0, peak / pixels, qPrintable(checksum), qPrintable(verdict),
-                    fields[7] == "-1" ? "-" : fields[7].constData());
+        std::printf("%-14s %6s %10s %10s %10.1f %10.1f %18s %8s %11s\n", qPrintable(workload.name),
+                    fields[2].constData(), fields[3].constData(), fields[8].constData(), peak / 1048576.0, peak / pixels,
+                    qPrintable(checksum), qPrintable(verdict), fields[7] == "-1" ? "-" : fields[7].constData());
         std::fflush(stdout);
     }
     if (update && !writeChecksums(stored)) {

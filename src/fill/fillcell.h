@@ -2,8 +2,7 @@
 
 #include <QtGlobal>
 
-// One pixel of the fill grid. Colours hold R, G, B and a fourth byte that is
-// always 0, so a colour can be copied and compared as one 32-bit unit.
+// A colour of the fill grid: R, G, B and a fourth byte that is always 0.
 struct FillColour
 {
     quint8 r = 0;
@@ -17,6 +16,8 @@ struct FillColour
     }
 };
 
+// One cell of the fill grid as a record, as FillGrid::cellAt() gives it and
+// FillGrid::setCell() takes it. The grid itself keeps its cells packed.
 struct FillCell
 {
     // Whether the colour may be used in distances, and whether it may be copied.

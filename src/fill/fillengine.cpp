@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -103,15 +104,17 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             levelProgress.store(1, std::memory_order_relaxed);
         }
 
-        if (cancelRequested.load(std::memory_order_relaxed))
-            return failed(FillStatus::Cancelled);
-
-        output.regionRect = input.maskRect.intersected(input.photo.rect());
-        output.region = input.photo.copy(output.regionRect);
-        if (output.region.isNull())
-            return failed(FillStatus::OutOfMemory);
-        grid.writeBack(&output.region, output.regionRect);
-        output.status = FillStatus::Filled;
+        // The GUI throws a cancelled run away, so its result is not even made.
+        if (cancelRequested.load(std::memory_order_relaxed)) {
+            output.status = FillStatus::Cancelled;
+        } else {
+            output.regionRect = input.maskRect.intersected(input.photo.rect());
+            output.region = input.photo.copy(output.regionRect);
+            if (output.region.isNull())
+                return failed(FillStatus::OutOfMemory);
+            grid.writeBack(&output.region, output.regionRect);
+            output.status = FillStatus::Filled;
+        }
     } catch (const std::bad_alloc&) {
         return failed(FillStatus::OutOfMemory);
     } catch (const cv::Exception& e) {

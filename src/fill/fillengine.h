@@ -9,29 +9,33 @@
 // before the run starts; the run never writes them.
 struct FillInput
 {
-    QImage photo;       // Format_RGB32 or Format_ARGB32
+    QImage photo;       // 32 bits per pixel (Format_RGB32 or Format_ARGB32); alpha is not used
     QImage mask;        // Format_ARGB32, photo size; a non-zero word is a selected pixel
     QImage donor;       // Format_ARGB32, photo size; a non-zero word is a donor pixel
-    QImage guide;       // Format_ARGB32, photo size; the guide colours of the guide lines
+    QImage guide;       // Format_ARGB32, photo size; the guide colours; read only when guideLineCount > 0
     QRect maskRect;     // bounding rectangle of the selection; every selected pixel lies inside
     int levelCount = 1; // pyramid levels, see fillLevelCount()
-    int guideLineCount = 0;
+    int guideLineCount = 0;   // at least one: guide colours weigh 10 times the photo's
     bool debugTiming = false; // log "Vellify took: N  milliseconds. " when set
 };
 
 enum class FillStatus
 {
     Filled,        // region holds the result
-    NothingToFill, // invalid maskRect: nothing was read or written
-    Cancelled,     // the cancel flag was set during the run; region is null
-    OutOfMemory    // an allocation failed; region is null
+    NothingToFill, // invalid maskRect, one outside the photo, or layers not of the photo's size:
+                   // nothing was read or written, the progress counters included
+    Cancelled,     // the cancel flag was set when the level loop ended; region is null
+    OutOfMemory    // an allocation for the pyramid, the cells or the result failed; region is null
 };
 
 struct FillOutput
 {
     FillStatus status = FillStatus::NothingToFill;
-    // maskRect clipped to the photo: the photo's words there, with every hole
-    // pixel (selected and not donor) replaced by its opaque fill colour.
+    // regionRect is maskRect clipped to the photo; region holds the photo's words
+    // there, in the photo's format, with every filled hole pixel (selected and
+    // not donor) replaced by 0xFF000000 | its fill colour. Every other word stays
+    // exactly as it was, alpha included; a hole stays unfilled only when there
+    // is no donor pixel at all.
     QImage region;
     QRect regionRect;
 };
@@ -41,7 +45,9 @@ struct FillOutput
 int fillLevelCount(const QRect& maskRect);
 
 // Runs one fill over the whole pyramid. Runs on any thread; touches nothing but
-// its arguments. cancelRequested is only read; levelsDone and levelProgress are
-// only written (both relaxed atomics, read by a progress timer).
+// its arguments and never writes the input images. cancelRequested is only
+// read; levelsDone and levelProgress are only written (relaxed atomics, read by
+// a progress timer). Given the same inputs without guide lines, every run
+// gives the same pixels on every platform.
 FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelRequested,
                    std::atomic<int>& levelsDone, std::atomic<int>& levelProgress);
