@@ -68,6 +68,9 @@ inline void chooseFile(QObject* owner, const QString& fileName, const QString& f
             *selectedFilterOnShow = dialog->selectedNameFilter();
         if (!filter.isEmpty())
             dialog->selectNameFilter(filter);
+        // The dialog leaves a name field that has the focus alone.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(fileName);
         static_cast<QDialog*>(dialog)->accept();
     });
