@@ -109,6 +109,7 @@ private slots:
 
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void saveKeepsPermissions();
     void saveAfterPasteTargetsPicturesFolder();
@@ -315,20 +316,33 @@ void TestImageWrite::failedSaveKeepsOldFile()
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {target});
 }
 
+void TestImageWrite::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("sizeLimit");
+
+    QTest::newRow("40 KB JPEG, limit 1 KB") << "cat_451x300_exif_orientation3.jpg" << "photo.jpg" << 1024;
+    QTest::newRow("tiny PNG, limit 32 bytes") << "cat_1x1_rgb8.png" << "photo.png" << 32;
+}
+
 void TestImageWrite::failedWriteKeepsOldFile()
 {
 #if defined(Q_OS_UNIX)
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, sizeLimit);
     // Root may write anywhere, so the write is made to fail by a file size
-    // limit of 1 KB: the new file (about 40 KB) cannot be completed.
-    const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), "photo.jpg");
+    // limit below the new file's size, as a full disk would.
+    const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), target);
     const QByteArray before = contentOf(path);
     MainWindow window;
-    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation3.jpg")));
+    window.loadFile(fixture(source));
     const auto message = modalanswers::answerMessage(&window);
     rlimit previous {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
-    limited.rlim_cur = 1024;
+    limited.rlim_cur = rlim_t(sizeLimit);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
 
@@ -339,7 +353,7 @@ void TestImageWrite::failedWriteKeepsOldFile()
     QVERIFY(!saved);
     QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
     QCOMPARE(contentOf(path), before);
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {QStringLiteral("photo.jpg")});
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {target});
 #else
     QSKIP("needs a file size limit (POSIX)");
 #endif

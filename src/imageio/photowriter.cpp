@@ -66,7 +66,10 @@ QByteArray PhotoWriter::encode(const QImage& image, const QByteArray& format, in
 bool PhotoWriter::replaceFile(const QString& fileName, const QByteArray& data)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // result: Qt's buffer would drop the rest of a small file at commit()
+    // without reporting it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(data) != data.size()) {
         file.cancelWriting();
