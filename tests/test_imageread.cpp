@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <exiv2/exiv2.hpp>
+
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #endif
@@ -105,6 +107,8 @@ private slots:
     void toWorkingFormat_data();
     void toWorkingFormat();
 
+    void orientationWithoutNumber();
+    void formatUnknownToMetadataLibrary();
     void readableOddFiles_data();
     void readableOddFiles();
     void unreadableFiles_data();
@@ -287,6 +291,47 @@ void TestImageRead::toWorkingFormat()
 
     QCOMPARE(int(working.format()), format);
     QCOMPARE(working, source.convertToFormat(QImage::Format(format)));
+}
+
+void TestImageRead::orientationWithoutNumber()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("text_orientation.jpg"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("cat_451x300_exif_orientation6.jpg")), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        auto file = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        file->readMetadata();
+        Exiv2::ExifData exif = file->exifData();
+        Exiv2::AsciiValue text("six");
+        exif["Exif.Image.Orientation"].setValue(&text);
+        file->setExifData(exif);
+        file->writeMetadata();
+    }
+
+    QImage image;
+    PhotoMetadata metadata;
+    QVERIFY(PhotoReader::readUpright(path, &image, &metadata));
+
+    QCOMPARE(image.size(), QSize(451, 300));
+    QCOMPARE(image, storedCatRotated(0));
+    QCOMPARE(metadata.orientation(), 1);
+}
+
+void TestImageRead::formatUnknownToMetadataLibrary()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("small.xpm"));
+    const QImage small = QImage(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"))).copy(0, 0, 40, 30);
+    QVERIFY(small.save(path, "XPM"));
+
+    QImage image;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = true;
+    QVERIFY(PhotoReader::read(path, &image, &metadata, &wasIndexed8));
+
+    QCOMPARE(image.size(), QSize(40, 30));
+    QVERIFY(metadata.isEmpty());
 }
 
 void TestImageRead::readableOddFiles_data()

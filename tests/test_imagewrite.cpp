@@ -104,6 +104,8 @@ private slots:
 
     void losslessRoundTrip_data();
     void losslessRoundTrip();
+    void nonAsciiFileName();
+    void metadataLibraryIsQuiet();
     void saveUsesDefaultQuality();
     void savedFileBecomesCurrent();
 
@@ -225,6 +227,8 @@ void TestImageWrite::losslessRoundTrip_data()
 
     QTest::newRow("palette PNG stays indexed") << "coffee_300x200_indexed8.png" << "out.png"
                                                << int(QImage::Format_Indexed8);
+    QTest::newRow("palette PNG with transparency") << "mask_cat_451x300_palette8.png" << "out.png"
+                                                   << int(QImage::Format_Indexed8);
     QTest::newRow("GIF to PNG, 32-bit") << "coffee_300x200_indexed8.gif" << "out.png" << int(QImage::Format_RGB32);
     QTest::newRow("TIFF") << "coffee_300x200_rgb8_lzw.tif" << "out.tiff" << int(QImage::Format_RGB32);
     QTest::newRow("rotated JPEG with Exif to TIFF") << "cat_451x300_exif_orientation6.jpg" << "out.tif"
@@ -251,6 +255,31 @@ void TestImageWrite::losslessRoundTrip()
     QCOMPARE(saved.convertToFormat(photo.format()), photo);
     window.loadFile(path);
     QCOMPARE(*window.canvas->image, photo);
+}
+
+void TestImageWrite::nonAsciiFileName()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation8.jpg")));
+    const QString path = folder->filePath(QStringLiteral("K\u00f6ln \u0444\u043e\u0442\u043e.jpg"));
+
+    QVERIFY(window.saveFile(path, 90));
+
+    const FileMetadata written = metadataOf(path);
+    QCOMPARE(written.iptc, ProgramIptc);
+    QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Orientation")), QStringLiteral("1"));
+    window.loadFile(path);
+    QCOMPARE(window.canvas->image->size(), QSize(300, 451));
+}
+
+void TestImageWrite::metadataLibraryIsQuiet()
+{
+    MainWindow window;
+
+    window.loadFile(fixture(QStringLiteral("bad_exif_garbage_cat_451x300.jpg")));
+
+    // The library's default level prints warnings on stderr.
+    QCOMPARE(int(Exiv2::LogMsg::level()), int(Exiv2::LogMsg::mute));
 }
 
 void TestImageWrite::saveUsesDefaultQuality()

@@ -8,6 +8,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <cstdint>
 #include <exception>
 
 namespace {
@@ -112,9 +113,13 @@ int PhotoMetadata::orientation() const
         const auto entry = exif->findKey(Exiv2::ExifKey(OrientationKey));
         if (entry == exif->end())
             return;
-        // An entry without any component holds no number.
+        // Read through the text of the first component: the library would give
+        // a character code for a text entry. An entry without a number is 0.
         const Exiv2::Value& components = entry->value();
-        value = components.count() > 0 ? int(components.toLong(0)) : 0;
+        if (components.count() > 0)
+            value = QString::fromStdString(components.toString(0)).trimmed().toInt();
+        else
+            value = 0;
     });
     return value;
 }
@@ -123,8 +128,9 @@ void PhotoMetadata::setOrientationUpright()
 {
     guarded([&] {
         const auto entry = exif->findKey(Exiv2::ExifKey(OrientationKey));
+        // As the short integer the entry is defined as, whatever type it had.
         if (entry != exif->end())
-            entry->setValue("1");
+            *entry = uint16_t(1);
     });
 }
 

@@ -33,7 +33,8 @@ public:
     // The first component of "Exif.Image.Orientation" as an integer, 0 when it
     // holds no number, NoOrientation when the entry is absent.
     int orientation() const;
-    // Sets "Exif.Image.Orientation" to "1" once the pixels are upright.
+    // Sets "Exif.Image.Orientation" to 1 (a short integer) once the pixels are
+    // upright.
     void setOrientationUpright();
 
     bool isEmpty() const;
