@@ -11,7 +11,6 @@
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
