@@ -1,5 +1,62 @@
 #include "fillengine.h"
 
+#include "fillgrid.h"
+#include "levelsolver.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <opencv2/imgproc.hpp>
+
+#include <new>
+#include <vector>
+
+namespace {
+
+// A layer the run can read: 32-bit words, one per photo pixel.
+bool isLayerOf(const QImage& layer, const QImage& photo)
+{
+    return !layer.isNull() && layer.size() == photo.size() && layer.depth() == 32;
+}
+
+bool inputIsUsable(const FillInput& input)
+{
+    const QRect& r = input.maskRect;
+    if (r.left() > r.right() || r.top() > r.bottom())
+        return false;
+    if (input.photo.isNull() || input.photo.depth() != 32 || !r.intersects(input.photo.rect()))
+        return false;
+    if (!isLayerOf(input.mask, input.photo) || !isLayerOf(input.donor, input.photo))
+        return false;
+    return input.guideLineCount == 0 || isLayerOf(input.guide, input.photo);
+}
+
+// Level 0 of the pyramid: the photo's R, G, B as channels 2, 1, 0; alpha is dropped.
+cv::Mat levelZeroOf(const QImage& photo)
+{
+    cv::Mat level(photo.height(), photo.width(), CV_8UC3);
+    for (int y = 0; y < photo.height(); ++y) {
+        const auto* word = reinterpret_cast<const QRgb*>(photo.constScanLine(y));
+        auto* pixel = level.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < photo.width(); ++x)
+            pixel[x] = cv::Vec3b(quint8(qBlue(word[x])), quint8(qGreen(word[x])), quint8(qRed(word[x])));
+    }
+    return level;
+}
+
+FillOutput failed(FillStatus status)
+{
+    FillOutput output;
+    output.status = status;
+    return output;
+}
+
+bool isOutOfMemory(const cv::Exception& e)
+{
+    return e.code == cv::Error::StsNoMem;
+}
+
+}
+
 int fillLevelCount(const QRect& maskRect)
 {
     int width = maskRect.right() - maskRect.left() + 1;
@@ -13,7 +70,57 @@ int fillLevelCount(const QRect& maskRect)
     return halvings + 1;
 }
 
-FillOutput runFill(const FillInput&, const std::atomic<bool>&, std::atomic<int>&, std::atomic<int>&)
+FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelRequested, std::atomic<int>& levelsDone,
+                   std::atomic<int>& levelProgress)
 {
-    return FillOutput();
+    QElapsedTimer timer;
+    timer.start();
+    if (!inputIsUsable(input))
+        return failed(FillStatus::NothingToFill);
+
+    const int levelCount = std::max(input.levelCount, 1);
+    FillOutput output;
+    try {
+        std::vector<cv::Mat> levels(levelCount);
+        levels[0] = levelZeroOf(input.photo);
+        FillGrid grid;
+        // Without guide lines the guide colours count for nothing, so they are not loaded.
+        grid.load(levels[0], input.mask, input.donor, input.guideLineCount > 0 ? input.guide : QImage());
+        for (int i = 1; i < levelCount; ++i)
+            cv::pyrDown(levels[i - 1], levels[i], cv::Size(), cv::BORDER_DEFAULT);
+
+        levelProgress.store(1, std::memory_order_relaxed);
+        levelsDone.store(0, std::memory_order_relaxed);
+        for (int j = levelCount - 1; j >= 0; --j) {
+            LevelSolver solver(cancelRequested);
+            if (input.guideLineCount > 0)
+                solver.guideWeight = 10.0;
+            grid.resampleFrom(levels[j]);
+            solver.progress = &levelProgress;
+            solver.solve(grid, levels[j], j, levelCount);
+            levels[j].release();
+            levelsDone.fetch_add(1, std::memory_order_relaxed);
+            levelProgress.store(1, std::memory_order_relaxed);
+        }
+
+        if (cancelRequested.load(std::memory_order_relaxed))
+            return failed(FillStatus::Cancelled);
+
+        output.regionRect = input.maskRect.intersected(input.photo.rect());
+        output.region = input.photo.copy(output.regionRect);
+        if (output.region.isNull())
+            return failed(FillStatus::OutOfMemory);
+        grid.writeBack(&output.region, output.regionRect);
+        output.status = FillStatus::Filled;
+    } catch (const std::bad_alloc&) {
+        return failed(FillStatus::OutOfMemory);
+    } catch (const cv::Exception& e) {
+        if (!isOutOfMemory(e))
+            throw;
+        return failed(FillStatus::OutOfMemory);
+    }
+
+    if (input.debugTiming)
+        qDebug() << "Vellify took:" << timer.elapsed() << " milliseconds.";
+    return output;
 }

@@ -1,0 +1,63 @@
+#include "defaultdonor.h"
+
+#include <QImage>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr QRgb SelectedWord = 0xFFFF0000;
+constexpr QRgb DonorWord = 0xFF00FF00;
+
+// Grey level (11 R + 16 G + 5 B) / 32 of the mask inside rect: every selected
+// pixel becomes non-zero.
+cv::Mat greyOf(const QImage& mask, const QRect& rect)
+{
+    cv::Mat grey(rect.height(), rect.width(), CV_8UC1);
+    for (int y = 0; y < rect.height(); ++y) {
+        const auto* word = reinterpret_cast<const QRgb*>(mask.constScanLine(y + rect.top())) + rect.left();
+        auto* level = grey.ptr<uchar>(y);
+        for (int x = 0; x < rect.width(); ++x)
+            level[x] = uchar((11 * qRed(word[x]) + 16 * qGreen(word[x]) + 5 * qBlue(word[x])) / 32);
+    }
+    return grey;
+}
+
+void paintDonorRect(QImage* donor, const QImage& mask, const QRect& rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* maskWord = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        auto* donorWord = reinterpret_cast<QRgb*>(donor->scanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            donorWord[x] = maskWord[x] == SelectedWord ? 0 : DonorWord;
+    }
+}
+
+}
+
+QRect paintDefaultDonor(QImage* donor, const QImage& mask, const QRect& maskRect)
+{
+    donor->fill(0);
+    const QRect area = maskRect.intersected(mask.rect());
+    if (area.isEmpty())
+        return QRect();
+
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(greyOf(mask, area), contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+
+    QRect donorRect;
+    for (const auto& contour : contours) {
+        const cv::Rect r = cv::boundingRect(contour);
+        const int margin = std::max(r.width / 3, r.height / 3);
+        const int left = std::max(r.x + area.left() - margin, 0);
+        const int top = std::max(r.y + area.top() - margin, 0);
+        const int right = std::min(r.x + area.left() + r.width - 1 + margin, mask.width() - 1);
+        const int bottom = std::min(r.y + area.top() + r.height - 1 + margin, mask.height() - 1);
+        const QRect grown(QPoint(left, top), QPoint(right, bottom));
+        paintDonorRect(donor, mask, grown);
+        donorRect = donorRect.united(grown);
+    }
+    return donorRect;
+}

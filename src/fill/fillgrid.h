@@ -1,0 +1,90 @@
+#pragma once
+
+#include "fillcell.h"
+
+#include <QImage>
+#include <QRect>
+#include <opencv2/core.hpp>
+
+#include <optional>
+#include <vector>
+
+// The cells of one fill run at the photo's full resolution. Every pyramid level
+// visits them through a lattice of its own size, so a match found on a coarse
+// level is directly the starting guess on every finer one.
+//
+// The cells are kept as parallel arrays rather than one record each, so the
+// patch distance, which reads little more than colours, touches as few cache
+// lines as possible: one 32-bit word per cell holds the colour (0xRRGGBB) and, in
+// its top byte, what the cell is and whether its colour may be used (a Code).
+//
+// Created, used and destroyed by the fill worker; nothing else touches it.
+class FillGrid
+{
+public:
+    // Kind and state of a cell in one byte. Zero is the one unusable colour, so
+    // "may be used in distances" is a single comparison of the word.
+    enum Code : quint8 {
+        EmptyHole = 0,  // kind Hole, state Empty
+        FilledHole = 1, // kind Hole, state Valid
+        KnownCell = 2,  // kind Known, state Valid
+        DonorCell = 3   // kind Donor, state Source
+    };
+    static constexpr quint32 CodeShift = 24;
+    static constexpr quint32 ColourBits = 0x00FFFFFF;
+    static constexpr quint32 FirstUsableWord = quint32(FilledHole) << CodeShift;
+
+    struct Position
+    {
+        qint32 x;
+        qint32 y;
+    };
+
+    // Lattice step for a level of levelSize pixels over gridSize cells:
+    // float(gridSize) / float(levelSize) + 0.5, truncated, in single precision.
+    static int latticeStep(int gridSize, int levelSize);
+
+    // Allocates width x height cells with no colour, no source, code EmptyHole
+    // and no stamp, and guide colours when withGuide is set. Throws
+    // std::bad_alloc when the cells cannot be allocated.
+    void allocate(int width, int height, bool withGuide = false);
+
+    // Allocates the grid at the size of level0 (CV_8UC3, channels B, G, R) and
+    // fills every cell. mask and donor are 32-bit images of the same size whose
+    // non-zero words mark selected and donor pixels (a donor pixel is never a
+    // hole); guide gives the guide colours and may be null (no guide colours are
+    // kept; they read as 0).
+    void load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide);
+
+    // Brings the known and donor cells of the level's lattice up to the level's
+    // colours and clears the stamps of every lattice cell.
+    void resampleFrom(const cv::Mat& level);
+
+    // region holds the photo's words inside rect (rect lies inside the grid).
+    // Replaces the words of the filled hole pixels by their opaque colour and
+    // leaves every other word exactly as it is.
+    void writeBack(QImage* region, const QRect& rect) const;
+
+    int width() const;
+    int height() const;
+
+    // The cell at (x, y) as a record, or none outside the grid. setCell() stores
+    // a record; only the kind and state pairs listed under Code exist.
+    std::optional<FillCell> cellAt(int x, int y) const;
+    void setCell(int x, int y, const FillCell& cell);
+
+private:
+    friend class LevelSolver;
+
+    size_t indexOf(int x, int y) const
+    {
+        return size_t(x) + size_t(y) * size_t(gridWidth);
+    }
+
+    int gridWidth = 0;
+    int gridHeight = 0;
+    std::vector<quint32> words;      // code << 24 | 0xRRGGBB
+    std::vector<quint32> guides;     // 0xRRGGBB; empty when the run has no guide colours
+    std::vector<Position> sources;   // where the colour was copied from; -1, -1 = none yet
+    std::vector<qint32> stamps;      // pass position of the last hole that proposed this cell; -1 = none
+};

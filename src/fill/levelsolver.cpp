@@ -1,0 +1,426 @@
+#include "levelsolver.h"
+
+#include <algorithm>
+#include <climits>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VELLIFY_SSE2 1
+#endif
+
+namespace {
+
+constexpr int MissingCellPenalty = 0x30000;
+constexpr int NoMatchYet = 0x40000000;
+
+inline int red(quint32 word)
+{
+    return int((word >> 16) & 0xFF);
+}
+
+inline int green(quint32 word)
+{
+    return int((word >> 8) & 0xFF);
+}
+
+inline int blue(quint32 word)
+{
+    return int(word & 0xFF);
+}
+
+}
+
+LevelSolver::LevelSolver(const std::atomic<bool>& cancelFlag)
+    : cancelFlag(cancelFlag)
+{
+}
+
+bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
+{
+    if (!prepare(fillGrid, level, levelIndex, levelCount))
+        return false;
+    const int n = int(holes.size());
+    const int passBases[2] = { 0, 49 };
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            // A plain swap with any position, not Fisher-Yates: the fill must stay repeatable.
+            cv::RNG rng;
+            for (int k = 0; k < n; ++k)
+                std::swap(holes[k], holes[rng.uniform(0, n)]);
+        }
+        for (int k = 0; k < n; ++k) {
+            if (cancelFlag.load(std::memory_order_relaxed))
+                break;
+            if (progress && n > 50 && k % (n / 50) == 0)
+                progress->store(int(50 * qint64(k) / n) + passBases[pass], std::memory_order_relaxed);
+            searchCell(holes[k], k);
+        }
+    }
+    return !cancelFlag.load(std::memory_order_relaxed);
+}
+
+bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
+{
+    grid = &fillGrid;
+    levelCols = level.cols;
+    levelRows = level.rows;
+    stepX = FillGrid::latticeStep(grid->width(), levelCols);
+    stepY = FillGrid::latticeStep(grid->height(), levelRows);
+    if (stepX < 1 || stepY < 1 || !collectLattice())
+        return false;
+
+    guided = guideWeight != 0.0 && !grid->guides.empty();
+    for (int d = -256; d < 256; ++d)
+        squareTable[d + 256] = int(double(d * d) * guideWeight);
+    orderHoles();
+
+    // Short runs search wide on every level; longer ones only on the coarse levels.
+    const bool coarse = levelIndex >= 2 && levelCount >= 3;
+    maxNeighbours = coarse ? 100 : 30;
+    randomCount = levelCount >= 3 && !coarse ? 100 : 500;
+    drawRandomDonors();
+    markUsableCells();
+    return true;
+}
+
+bool LevelSolver::collectLattice()
+{
+    holes.clear();
+    donorCount = 0;
+    latticeCols = (grid->gridWidth + stepX - 1) / stepX;
+    latticeRows = (grid->gridHeight + stepY - 1) / stepY;
+    const int cols = std::min(levelCols, latticeCols);
+    const int rows = std::min(levelRows, latticeRows);
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < cols; ++i) {
+            const quint32 code = grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift;
+            if (code <= FillGrid::FilledHole)
+                holes.push_back(QPoint(i * stepX, j * stepY));
+            else if (code == FillGrid::DonorCell)
+                ++donorCount;
+        }
+    }
+    return donorCount > 0 && !holes.empty();
+}
+
+void LevelSolver::orderHoles()
+{
+    // Farthest from the centre of the holes' bounding box first, so the fill
+    // grows inwards from the selection's border. Ties keep the scan order, which
+    // makes the order the same on every platform.
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    for (const QPoint& p : holes) {
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    const int cx = (minX + maxX) / 2;
+    const int cy = (minY + maxY) / 2;
+    auto distance = [cx, cy](const QPoint& p) {
+        const qint64 dx = p.x() - cx;
+        const qint64 dy = p.y() - cy;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(holes.begin(), holes.end(),
+                     [&distance](const QPoint& a, const QPoint& b) { return distance(a) > distance(b); });
+
+    const int n = int(holes.size());
+    cv::RNG rng;
+    for (int k = 0; k < n; k += 10)
+        std::swap(holes[k], holes[rng.uniform(0, n)]);
+}
+
+void LevelSolver::drawRandomDonors()
+{
+    // Every hole draws from a fresh generator, so every hole tries the same
+    // donors in the same order: draw them once, then find where they are.
+    cv::RNG rng;
+    std::vector<int> drawn(static_cast<size_t>(randomCount));
+    for (int& index : drawn)
+        index = rng.uniform(0, donorCount);
+    std::vector<int> wanted = drawn;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+
+    std::vector<FillGrid::Position> found(wanted.size());
+    size_t next = 0;
+    int donor = 0;
+    const int cols = std::min(levelCols, latticeCols);
+    const int rows = std::min(levelRows, latticeRows);
+    for (int j = 0; j < rows && next < wanted.size(); ++j) {
+        for (int i = 0; i < cols && next < wanted.size(); ++i) {
+            const quint32 code = grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift;
+            if (code != FillGrid::DonorCell)
+                continue;
+            if (donor == wanted[next])
+                found[next++] = { i * stepX, j * stepY };
+            ++donor;
+        }
+    }
+    randomDonors.resize(drawn.size());
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const size_t at = size_t(std::lower_bound(wanted.begin(), wanted.end(), drawn[k]) - wanted.begin());
+        randomDonors[k] = found[at];
+    }
+}
+
+void LevelSolver::markUsableCells()
+{
+    usable.reset(latticeCols, latticeRows);
+    for (int j = 0; j < latticeRows; ++j) {
+        for (int i = 0; i < latticeCols; ++i) {
+            if (grid->words[grid->indexOf(i * stepX, j * stepY)] >= FillGrid::FirstUsableWord)
+                usable.set(i, j);
+        }
+    }
+}
+
+void LevelSolver::searchCell(QPoint position, int stamp)
+{
+    const int column = position.x() / stepX;
+    const int row = position.y() / stepY;
+    const size_t target = grid->indexOf(position.x(), position.y());
+    collectNeighbourhood(column, row);
+
+    int best = NoMatchYet;
+    FillGrid::Position bestPosition { -1, -1 };
+    const FillGrid::Position current = grid->sources[target];
+    if (current.x != -1)
+        scoreCandidate(current.x, current.y, best, bestPosition);
+
+    for (int k = 0; k < neighbourCount && best != 0; ++k) {
+        const FillGrid::Position source = grid->sources[neighbourIndex[k]];
+        if (source.x == -1)
+            continue;
+        const int x = source.x - offsetX[k];
+        const int y = source.y - offsetY[k];
+        if (x < 0 || x >= grid->gridWidth || y < 0 || y >= grid->gridHeight)
+            continue;
+        const size_t index = grid->indexOf(x, y);
+        if ((grid->words[index] >> FillGrid::CodeShift) == FillGrid::DonorCell && grid->stamps[index] != stamp) {
+            scoreCandidate(x, y, best, bestPosition);
+            grid->stamps[index] = stamp;
+        }
+    }
+
+    for (int tried = 0; tried < randomCount && best != 0; tried += 10) {
+        for (int i = tried; i < tried + 10; ++i) {
+            prefetchCandidate(i + 2);
+            scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
+        }
+    }
+
+    const quint32 colour = grid->words[grid->indexOf(bestPosition.x, bestPosition.y)] & FillGrid::ColourBits;
+    if (grid->words[target] < FillGrid::FirstUsableWord)
+        usable.set(column, row);
+    grid->words[target] = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | colour;
+    grid->sources[target] = bestPosition;
+}
+
+// The random donors are known in advance: asking for the first cells of a later
+// one early hides most of the wait for them behind the current candidate.
+void LevelSolver::prefetchCandidate(int i) const
+{
+#ifdef VELLIFY_SSE2
+    if (i >= randomCount || neighbourCount < 4)
+        return;
+    const FillGrid::Position p = randomDonors[size_t(i)];
+    if (p.x + minOffsetX < 0 || p.x + maxOffsetX >= grid->gridWidth || p.y + minOffsetY < 0
+        || p.y + maxOffsetY >= grid->gridHeight)
+        return;
+    const quint32* centre = grid->words.data() + grid->indexOf(p.x, p.y);
+    for (int k = 0; k < 4; ++k)
+        _mm_prefetch(reinterpret_cast<const char*>(centre + offsetIndex[k]), _MM_HINT_T0);
+#else
+    Q_UNUSED(i);
+#endif
+}
+
+void LevelSolver::collectNeighbourhood(int column, int row)
+{
+    // The first maxNeighbours usable cells along the spiral around the hole,
+    // ring by ring, each ring side in the spiral's direction: the right side
+    // upwards in y, the bottom side leftwards, the left side back up, the top
+    // side rightwards. Positions outside the grid are skipped without counting;
+    // at most levelCols * levelRows - 1 positions inside it are looked at.
+    neighbourCount = 0;
+    minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
+    qint64 remaining = qint64(levelCols) * levelRows - 1;
+    // Takes the first positions of a side, as far as the remaining visits allow.
+    auto clip = [&remaining](int first, int last) {
+        const qint64 length = qint64(std::abs(last - first)) + 1;
+        const qint64 taken = std::min(length, remaining);
+        remaining -= taken;
+        return first <= last ? first + int(taken) - 1 : first - int(taken) + 1;
+    };
+    for (int r = 1; remaining > 0; ++r) {
+        const bool right = column + r < latticeCols;
+        const bool below = row + r < latticeRows;
+        const bool left = column - r >= 0;
+        const bool above = row - r >= 0;
+        if (!right && !below && !left && !above)
+            return;
+        if (right) {
+            const int first = std::max(row - r + 1, 0);
+            const int last = clip(first, std::min(row + r, latticeRows - 1));
+            const int x = column + r;
+            if (!usable.scanColumn(x, first, last, [&](int y) { return addNeighbour(x, y, column, row); }))
+                return;
+        }
+        if (below && remaining > 0) {
+            const int first = std::min(column + r - 1, latticeCols - 1);
+            const int last = clip(first, std::max(column - r, 0));
+            const int y = row + r;
+            if (!usable.scanRow(y, first, last, [&](int x) { return addNeighbour(x, y, column, row); }))
+                return;
+        }
+        if (left && remaining > 0) {
+            const int first = std::min(row + r - 1, latticeRows - 1);
+            const int last = clip(first, std::max(row - r, 0));
+            const int x = column - r;
+            if (!usable.scanColumn(x, first, last, [&](int y) { return addNeighbour(x, y, column, row); }))
+                return;
+        }
+        if (above && remaining > 0) {
+            const int first = std::max(column - r + 1, 0);
+            const int last = clip(first, std::min(column + r, latticeCols - 1));
+            const int y = row - r;
+            if (!usable.scanRow(y, first, last, [&](int x) { return addNeighbour(x, y, column, row); }))
+                return;
+        }
+    }
+}
+
+bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int fromRow)
+{
+    const int k = neighbourCount;
+    offsetX[k] = (column - fromColumn) * stepX;
+    offsetY[k] = (row - fromRow) * stepY;
+    offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
+    neighbourIndex[k] = grid->indexOf(column * stepX, row * stepY);
+    const quint32 word = grid->words[neighbourIndex[k]];
+    neighbourColour[k] = word & FillGrid::ColourBits;
+    neighbourRed[k] = red(word);
+    neighbourGreen[k] = green(word);
+    neighbourBlue[k] = blue(word);
+    neighbourGuide[k] = guided ? grid->guides[neighbourIndex[k]] : 0;
+    minOffsetX = std::min(minOffsetX, offsetX[k]);
+    maxOffsetX = std::max(maxOffsetX, offsetX[k]);
+    minOffsetY = std::min(minOffsetY, offsetY[k]);
+    maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+    return ++neighbourCount < maxNeighbours;
+}
+
+void LevelSolver::scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const
+{
+    if (guided)
+        patchDistance<true>(x, y, best, bestPosition);
+    else
+        patchDistance<false>(x, y, best, bestPosition);
+}
+
+template <bool Guided>
+inline int LevelSolver::entryDistance(int i, quint32 word, size_t index) const
+{
+    if (word < FillGrid::FirstUsableWord)
+        return MissingCellPenalty;
+    const int dr = neighbourRed[i] - red(word);
+    const int dg = neighbourGreen[i] - green(word);
+    const int db = neighbourBlue[i] - blue(word);
+    int sum = dr * dr + dg * dg + db * db;
+    if (Guided) {
+        const quint32 guide = grid->guides[index];
+        sum += squareTable[red(neighbourGuide[i]) - red(guide) + 256]
+            + squareTable[green(neighbourGuide[i]) - green(guide) + 256]
+            + squareTable[blue(neighbourGuide[i]) - blue(guide) + 256];
+    }
+    return sum;
+}
+
+// The colour distance of four entries at once, without guide colours.
+inline int LevelSolver::blockDistance(int i, size_t centre) const
+{
+    const quint32* words = grid->words.data();
+#ifdef VELLIFY_SSE2
+    const __m128i candidate = _mm_set_epi32(int(words[centre + offsetIndex[i + 3]]), int(words[centre + offsetIndex[i + 2]]),
+                                            int(words[centre + offsetIndex[i + 1]]), int(words[centre + offsetIndex[i]]));
+    const __m128i colourBits = _mm_set1_epi32(int(FillGrid::ColourBits));
+    // Words with a code above EmptyHole are greater than every bare colour.
+    const __m128i usable = _mm_cmpgt_epi32(candidate, colourBits);
+    const __m128i colour = _mm_and_si128(candidate, colourBits);
+    const __m128i target = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
+    const __m128i zero = _mm_setzero_si128();
+    // Channels as 16-bit lanes; the fourth channel is 0 on both sides.
+    const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(target, zero), _mm_unpacklo_epi8(colour, zero));
+    const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(target, zero), _mm_unpackhi_epi8(colour, zero));
+    // Per entry: blue² + green² in one lane and red² in the next.
+    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, low));
+    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, high));
+    const __m128i even = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i squares = _mm_add_epi32(even, odd);
+    const __m128i terms = _mm_or_si128(_mm_and_si128(usable, squares),
+                                       _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty)));
+    __m128i total = _mm_add_epi32(terms, _mm_shuffle_epi32(terms, _MM_SHUFFLE(1, 0, 3, 2)));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(total);
+#else
+    int sum = 0;
+    for (int k = i; k < i + 4; ++k)
+        sum += entryDistance<false>(k, words[centre + offsetIndex[k]], 0);
+    return sum;
+#endif
+}
+
+template <bool Guided>
+void LevelSolver::patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const
+{
+    // Every term is non-negative, so the sum only grows: testing it against the
+    // best after every fourth entry instead of every entry rejects exactly the
+    // same candidates.
+    const quint32* words = grid->words.data();
+    int sum = 0;
+    if (x + minOffsetX >= 0 && x + maxOffsetX < grid->gridWidth && y + minOffsetY >= 0
+        && y + maxOffsetY < grid->gridHeight) {
+        const size_t centre = grid->indexOf(x, y);
+        int i = 0;
+        for (; i + 4 <= neighbourCount; i += 4) {
+            if (Guided) {
+                const size_t i0 = centre + offsetIndex[i];
+                const size_t i1 = centre + offsetIndex[i + 1];
+                const size_t i2 = centre + offsetIndex[i + 2];
+                const size_t i3 = centre + offsetIndex[i + 3];
+                sum += entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
+                    + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
+            } else {
+                sum += blockDistance(i, centre);
+            }
+            if (sum >= best)
+                return;
+        }
+        for (; i < neighbourCount; ++i) {
+            const size_t index = centre + offsetIndex[i];
+            sum += entryDistance<Guided>(i, words[index], index);
+        }
+    } else {
+        for (int i = 0; i < neighbourCount; ++i) {
+            const int dx = x + offsetX[i];
+            const int dy = y + offsetY[i];
+            if (dx < 0 || dx >= grid->gridWidth || dy < 0 || dy >= grid->gridHeight) {
+                sum += MissingCellPenalty;
+            } else {
+                const size_t index = grid->indexOf(dx, dy);
+                sum += entryDistance<Guided>(i, words[index], index);
+            }
+            if (sum >= best)
+                return;
+        }
+    }
+    // Only a strictly better score replaces the best: among equal scores the
+    // first candidate tried stays, also when the neighbourhood is empty.
+    if (sum >= best)
+        return;
+    best = sum;
+    bestPosition = { x, y };
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "fillgrid.h"
+#include "latticeoccupancy.h"
+
+#include <QPoint>
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <vector>
+
+// Fills the hole cells of one pyramid level: orders the holes of the level's
+// lattice from the selection's border inwards and, in two passes, copies into
+// each hole the colour of the donor cell whose surroundings match best. The
+// surroundings are the nearest cells with a usable colour along a square spiral
+// on the lattice; the candidates are the hole's current match, its neighbours'
+// matches shifted by their offsets, and a fixed sequence of random donors.
+//
+// Runs in the fill worker. The cancel flag is only read and the progress
+// counter only written here; both are shared with the GUI thread.
+class LevelSolver
+{
+public:
+    explicit LevelSolver(const std::atomic<bool>& cancelFlag);
+
+    // Solves the level given by level (CV_8UC3, B, G, R) over grid. levelIndex
+    // counts from 0 for the finest level. Returns false when the lattice has no
+    // hole or no donor (no cell changes) or when the run was cancelled.
+    bool solve(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
+
+    // The steps of solve(), for tests: prepare() lists and orders the lattice's
+    // holes and returns false when there is nothing to do; searchCell() then
+    // fills the hole at a lattice position, stamp being its position in the pass.
+    bool prepare(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
+    void searchCell(QPoint position, int stamp);
+
+    // 10.0 when the run has guide lines, so the guide colours count ten times
+    // as much as the photo's colours; 0.0 ignores them.
+    double guideWeight = 0.0;
+    // In-level progress, 0 to 98; null to report nothing.
+    std::atomic<int>* progress = nullptr;
+
+private:
+    static constexpr int MaxNeighbours = 100;
+
+    bool collectLattice();
+    void orderHoles();
+    void drawRandomDonors();
+    void markUsableCells();
+    void prefetchCandidate(int i) const;
+    void collectNeighbourhood(int column, int row);
+    bool addNeighbour(int column, int row, int fromColumn, int fromRow);
+    void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
+    template <bool Guided>
+    void patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const;
+    template <bool Guided>
+    int entryDistance(int i, quint32 word, size_t index) const;
+    int blockDistance(int i, size_t centre) const;
+
+    const std::atomic<bool>& cancelFlag;
+    FillGrid* grid = nullptr;
+    std::vector<QPoint> holes;
+    int donorCount = 0;
+    // The donors a fresh generator draws, in order: the random candidates of every hole.
+    std::vector<FillGrid::Position> randomDonors;
+    LatticeOccupancy usable;
+    bool guided = false;
+    int squareTable[512] = {};
+
+    // The current hole's neighbourhood, in walk order.
+    int neighbourCount = 0;
+    int offsetX[MaxNeighbours] = {};
+    int offsetY[MaxNeighbours] = {};
+    ptrdiff_t offsetIndex[MaxNeighbours] = {};
+    size_t neighbourIndex[MaxNeighbours] = {};
+    alignas(16) quint32 neighbourColour[MaxNeighbours] = {}; // 0xRRGGBB
+    int neighbourRed[MaxNeighbours] = {};
+    int neighbourGreen[MaxNeighbours] = {};
+    int neighbourBlue[MaxNeighbours] = {};
+    quint32 neighbourGuide[MaxNeighbours] = {};
+    // Bounding box of the offsets: a candidate whose box lies in the grid needs no per-cell test.
+    int minOffsetX = 0;
+    int maxOffsetX = 0;
+    int minOffsetY = 0;
+    int maxOffsetY = 0;
+
+    int stepX = 1;
+    int stepY = 1;
+    int levelCols = 0;
+    int levelRows = 0;
+    int latticeCols = 0; // lattice positions inside the grid, which may reach beyond the level's size
+    int latticeRows = 0;
+    int maxNeighbours = 30;
+    int randomCount = 500;
+};

@@ -1,0 +1,71 @@
+#include "defaultdonor.h"
+#include "filltestimages.h"
+
+#include <QtTest>
+
+using namespace filltest;
+
+class TestDefaultDonor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paintDefaultDonor_data();
+    void paintDefaultDonor();
+};
+
+void TestDefaultDonor::paintDefaultDonor_data()
+{
+    // Objects are rectangles selected in a 100 x 60 photo; the donor rectangles
+    // are what each object should get.
+    QTest::addColumn<QVector<QRect>>("objects");
+    QTest::addColumn<QVector<QRect>>("donorRects");
+
+    QTest::newRow("30 x 12 object grows by 10 on every side")
+        << QVector<QRect> { QRect(40, 20, 30, 12) } << QVector<QRect> { QRect(QPoint(30, 10), QPoint(79, 41)) };
+    QTest::newRow("object at the border is clamped")
+        << QVector<QRect> { QRect(0, 48, 30, 12) } << QVector<QRect> { QRect(QPoint(0, 38), QPoint(39, 59)) };
+    QTest::newRow("object at the right edge is clamped")
+        << QVector<QRect> { QRect(85, 0, 15, 9) } << QVector<QRect> { QRect(QPoint(80, 0), QPoint(99, 13)) };
+    QTest::newRow("two far objects, two rectangles")
+        << QVector<QRect> { QRect(5, 5, 9, 9), QRect(80, 40, 12, 6) }
+        << QVector<QRect> { QRect(QPoint(2, 2), QPoint(16, 16)), QRect(QPoint(76, 36), QPoint(95, 49)) };
+    QTest::newRow("no object") << QVector<QRect>() << QVector<QRect>();
+}
+
+void TestDefaultDonor::paintDefaultDonor()
+{
+    QFETCH(QVector<QRect>, objects);
+    QFETCH(QVector<QRect>, donorRects);
+    QImage mask = emptyLayer(QSize(100, 60));
+    QRect maskRect = select(&mask, [&](int x, int y) {
+        for (const QRect& object : objects) {
+            if (object.contains(x, y))
+                return true;
+        }
+        return false;
+    });
+    if (objects.isEmpty())
+        maskRect = QRect(10, 10, 20, 20); // a rectangle left over after erasing everything
+    QImage donor = emptyLayer(mask.size());
+    donor.fill(0x12345678); // whatever was there before goes
+
+    const QRect united = ::paintDefaultDonor(&donor, mask, maskRect);
+
+    QRect expectedUnion;
+    for (const QRect& r : donorRects)
+        expectedUnion = expectedUnion.united(r);
+    QCOMPARE(united, expectedUnion);
+    for (int y = 0; y < donor.height(); ++y) {
+        for (int x = 0; x < donor.width(); ++x) {
+            bool inDonorRect = false;
+            for (const QRect& r : donorRects)
+                inDonorRect = inDonorRect || r.contains(x, y);
+            const QRgb expected = inDonorRect && mask.pixel(x, y) != Selected ? DonorWord : 0;
+            QVERIFY2(donor.pixel(x, y) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDefaultDonor)
+#include "test_defaultdonor.moc"

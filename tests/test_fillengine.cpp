@@ -1,0 +1,376 @@
+#include "defaultdonor.h"
+#include "fillengine.h"
+#include "filltestimages.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
+using namespace filltest;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Let a failed allocation reach the engine as std::bad_alloc instead of ending the test.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif
+
+namespace {
+
+// Set VELLIFY_WRITE_FILL_RESULTS=1 to write each fresh result next to its
+// reference (as *.actual.png) for review.
+const char* const WriteResultsVariable = "VELLIFY_WRITE_FILL_RESULTS";
+
+struct Run
+{
+    FillOutput output;
+    int levelsDone = -5;
+    int levelProgress = -5;
+};
+
+Run fill(const FillInput& input, bool cancelled = false)
+{
+    const std::atomic<bool> cancel(cancelled);
+    std::atomic<int> levelsDone(-5);
+    std::atomic<int> levelProgress(-5);
+    Run run;
+    run.output = runFill(input, cancel, levelsDone, levelProgress);
+    run.levelsDone = levelsDone.load();
+    run.levelProgress = levelProgress.load();
+    return run;
+}
+
+// The cat with the fixture mask and its default donor area.
+FillInput catInput()
+{
+    FillInput input;
+    input.photo = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage stored =
+        QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
+    input.mask = emptyLayer(input.photo.size());
+    input.maskRect = select(&input.mask, [&](int x, int y) { return stored.pixel(x, y) == Selected; });
+    input.donor = emptyLayer(input.photo.size());
+    paintDefaultDonor(&input.donor, input.mask, input.maskRect);
+    input.levelCount = fillLevelCount(input.maskRect);
+    return input;
+}
+
+// A photo of the given size with a smooth gradient, a selected disc in the
+// middle and its default donor area.
+FillInput gradientInput(const QSize& size)
+{
+    FillInput input;
+    input.photo = QImage(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            input.photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    }
+    input.mask = emptyLayer(size);
+    const int cx = size.width() / 2;
+    const int cy = size.height() / 2;
+    input.maskRect = select(&input.mask, [&](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) < 400; });
+    input.donor = emptyLayer(size);
+    paintDefaultDonor(&input.donor, input.mask, input.maskRect);
+    input.levelCount = fillLevelCount(input.maskRect);
+    return input;
+}
+
+bool isHole(const FillInput& input, int x, int y)
+{
+    return input.mask.pixel(x, y) != 0 && input.donor.pixel(x, y) == 0;
+}
+
+QtMessageHandler previousHandler = nullptr;
+QStringList debugMessages;
+
+void collectDebugMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        debugMessages.append(message);
+}
+
+}
+
+class TestFillEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels_data();
+    void fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels();
+    void runFill_NothingToFill_data();
+    void runFill_NothingToFill();
+    void runFill_ReproducesStoredReference();
+    void runFill_IsRepeatable();
+    void runFill_ChangesOnlyHolePixels_And_KeepsAlpha();
+    void runFill_NeverWritesItsInputs();
+    void runFill_GuideWeight_OnlyWithGuideLines();
+    void runFill_CountsLevels();
+    void runFill_Cancelled_GivesNoRegion();
+    void runFill_OutOfMemory_data();
+    void runFill_OutOfMemory();
+    void runFill_DebugTiming_data();
+    void runFill_DebugTiming();
+};
+
+void TestFillEngine::fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels_data()
+{
+    QTest::addColumn<QRect>("maskRect");
+    QTest::addColumn<int>("levels");
+    QTest::newRow("1 x 1") << QRect(5, 5, 1, 1) << 1;
+    QTest::newRow("50 x 50") << QRect(10, 20, 50, 50) << 1;
+    QTest::newRow("51 x 50") << QRect(10, 20, 51, 50) << 2;
+    QTest::newRow("200 x 200") << QRect(0, 0, 200, 200) << 3;
+    QTest::newRow("6000 x 4000") << QRect(0, 0, 6000, 4000) << 8;
+}
+
+void TestFillEngine::fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels()
+{
+    QFETCH(QRect, maskRect);
+    QFETCH(int, levels);
+    QCOMPARE(fillLevelCount(maskRect), levels);
+}
+
+void TestFillEngine::runFill_NothingToFill_data()
+{
+    QTest::addColumn<QRect>("maskRect");
+    QTest::addColumn<QSize>("maskSize");
+    QTest::newRow("null rectangle") << QRect() << QSize(64, 48);
+    QTest::newRow("left beyond right") << QRect(QPoint(30, 10), QPoint(20, 20)) << QSize(64, 48);
+    QTest::newRow("top beyond bottom") << QRect(QPoint(10, 30), QPoint(20, 20)) << QSize(64, 48);
+    QTest::newRow("outside the photo") << QRect(100, 100, 10, 10) << QSize(64, 48);
+    QTest::newRow("mask of another size") << QRect(10, 10, 10, 10) << QSize(48, 64);
+}
+
+void TestFillEngine::runFill_NothingToFill()
+{
+    QFETCH(QRect, maskRect);
+    QFETCH(QSize, maskSize);
+    FillInput input = gradientInput(QSize(64, 48));
+    input.maskRect = maskRect;
+    input.mask = emptyLayer(maskSize);
+    input.mask.fill(Selected);
+
+    const Run run = fill(input);
+
+    QCOMPARE(run.output.status, FillStatus::NothingToFill);
+    QVERIFY(run.output.region.isNull());
+    QCOMPARE(run.levelsDone, -5);
+    QCOMPARE(run.levelProgress, -5);
+}
+
+void TestFillEngine::runFill_ReproducesStoredReference()
+{
+    const FillInput input = catInput();
+    const QString reference = testsupport::testData("fill_cat_451x300_reference.png");
+
+    const Run run = fill(input);
+
+    QCOMPARE(run.output.status, FillStatus::Filled);
+    QCOMPARE(run.output.regionRect, input.maskRect);
+    if (qEnvironmentVariableIntValue(WriteResultsVariable)) {
+        const QString actual = testsupport::testData("fill_cat_451x300_reference.actual.png");
+        QVERIFY2(run.output.region.save(actual), qPrintable(actual));
+    }
+    const QImage expected(reference);
+    QVERIFY2(!expected.isNull(), qPrintable("cannot load " + reference));
+    QCOMPARE(run.output.region.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestFillEngine::runFill_IsRepeatable()
+{
+    const FillInput input = catInput();
+
+    const Run first = fill(input);
+    const Run second = fill(input);
+
+    QCOMPARE(first.output.status, FillStatus::Filled);
+    QCOMPARE(second.output.regionRect, first.output.regionRect);
+    QCOMPARE(second.output.region, first.output.region);
+}
+
+void TestFillEngine::runFill_ChangesOnlyHolePixels_And_KeepsAlpha()
+{
+    FillInput input;
+    input.photo = QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!input.photo.isNull());
+    input.mask = emptyLayer(input.photo.size());
+    input.maskRect = select(&input.mask, [](int x, int y) { return std::abs(x - 128) + std::abs(y - 96) < 60; });
+    input.donor = emptyLayer(input.photo.size());
+    paintDefaultDonor(&input.donor, input.mask, input.maskRect);
+    // Some of the selection is also donor area: those pixels are not holes and keep their words.
+    for (int y = 90; y < 100; ++y) {
+        for (int x = 120; x < 130; ++x)
+            input.donor.setPixel(x, y, DonorWord);
+    }
+    input.levelCount = fillLevelCount(input.maskRect);
+
+    const Run run = fill(input);
+
+    QCOMPARE(run.output.status, FillStatus::Filled);
+    QCOMPARE(run.output.regionRect, input.maskRect);
+    QCOMPARE(run.output.region.format(), QImage::Format_ARGB32);
+    int translucentKept = 0;
+    for (int y = 0; y < input.maskRect.height(); ++y) {
+        for (int x = 0; x < input.maskRect.width(); ++x) {
+            const QPoint p = input.maskRect.topLeft() + QPoint(x, y);
+            const QRgb word = run.output.region.pixel(x, y);
+            if (isHole(input, p.x(), p.y())) {
+                QCOMPARE(qAlpha(word), 255);
+            } else {
+                QCOMPARE(word, input.photo.pixel(p));
+                translucentKept += qAlpha(word) < 255 ? 1 : 0;
+            }
+        }
+    }
+    QVERIFY2(translucentKept > 0, "the test needs translucent pixels next to the selection");
+}
+
+void TestFillEngine::runFill_NeverWritesItsInputs()
+{
+    FillInput input = catInput();
+    input.photo = input.photo.convertToFormat(QImage::Format_ARGB32);
+    input.guide = emptyLayer(input.photo.size());
+    input.guide.fill(0xFF336699);
+    input.guideLineCount = 1;
+    const QImage photo = input.photo.copy();
+    const QImage mask = input.mask.copy();
+    const QImage donor = input.donor.copy();
+    const QImage guide = input.guide.copy();
+    const uchar* photoBits = input.photo.constBits();
+
+    const Run run = fill(input);
+
+    QCOMPARE(run.output.status, FillStatus::Filled);
+    QCOMPARE(input.photo.constBits(), photoBits);
+    QCOMPARE(input.photo, photo);
+    QCOMPARE(input.mask, mask);
+    QCOMPARE(input.donor, donor);
+    QCOMPARE(input.guide, guide);
+}
+
+void TestFillEngine::runFill_GuideWeight_OnlyWithGuideLines()
+{
+    // Two very different guide layers: they change the result only when the
+    // run has guide lines.
+    FillInput input = catInput();
+    QImage stripes = emptyLayer(input.photo.size());
+    QImage rings = emptyLayer(input.photo.size());
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x) {
+            stripes.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, 40));
+            rings.setPixel(x, y, qRgb(((x - 200) * (x - 200) + y * y) % 256, 90, (y * 3) % 256));
+        }
+    }
+    input.guide = stripes;
+    const QImage unguidedStripes = fill(input).output.region;
+    input.guide = rings;
+    const QImage unguidedRings = fill(input).output.region;
+    input.guideLineCount = 1;
+    const QImage guidedRings = fill(input).output.region;
+    input.guide = stripes;
+    const QImage guidedStripes = fill(input).output.region;
+
+    QCOMPARE(unguidedRings, unguidedStripes);
+    QVERIFY(guidedRings != unguidedRings);
+    QVERIFY(guidedStripes != guidedRings);
+}
+
+void TestFillEngine::runFill_CountsLevels()
+{
+    const FillInput input = catInput();
+    QVERIFY(input.levelCount >= 2);
+
+    const Run run = fill(input);
+
+    QCOMPARE(run.levelsDone, input.levelCount);
+    QCOMPARE(run.levelProgress, 1);
+}
+
+void TestFillEngine::runFill_Cancelled_GivesNoRegion()
+{
+    const FillInput input = catInput();
+
+    const Run run = fill(input, true);
+
+    QCOMPARE(run.output.status, FillStatus::Cancelled);
+    QVERIFY(run.output.region.isNull());
+    QCOMPARE(run.levelsDone, input.levelCount);
+}
+
+void TestFillEngine::runFill_OutOfMemory_data()
+{
+    // The address-space limit above what the process holds before the run: the
+    // first leaves no room for the level image, the second room for the level
+    // image but not for the cells.
+    QTest::addColumn<qint64>("headroom");
+    QTest::newRow("no room for the level image") << qint64(2);
+    QTest::newRow("no room for the cells") << qint64(20);
+}
+
+void TestFillEngine::runFill_OutOfMemory()
+{
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("needs an address-space limit, which only a plain Linux build can set");
+#else
+    QFETCH(qint64, headroom);
+    // 3 megapixels: 9 MB for the level image and far more for the cells.
+    const FillInput input = gradientInput(QSize(2000, 1500));
+    const QImage photo = input.photo.copy();
+    QFile status("/proc/self/status");
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    qint64 addressSpace = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            addressSpace = line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    QVERIFY(addressSpace > 0);
+    rlimit original {};
+    QCOMPARE(getrlimit(RLIMIT_AS, &original), 0);
+    rlimit limited = original;
+    limited.rlim_cur = rlim_t(addressSpace + (headroom << 20));
+
+    QCOMPARE(setrlimit(RLIMIT_AS, &limited), 0);
+    const Run run = fill(input);
+    setrlimit(RLIMIT_AS, &original);
+
+    QCOMPARE(run.output.status, FillStatus::OutOfMemory);
+    QVERIFY(run.output.region.isNull());
+    QCOMPARE(input.photo, photo);
+#endif
+}
+
+void TestFillEngine::runFill_DebugTiming_data()
+{
+    QTest::addColumn<bool>("debugTiming");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestFillEngine::runFill_DebugTiming()
+{
+    QFETCH(bool, debugTiming);
+    FillInput input = gradientInput(QSize(80, 60));
+    input.debugTiming = debugTiming;
+    debugMessages.clear();
+    previousHandler = qInstallMessageHandler(collectDebugMessage);
+
+    const Run run = fill(input);
+
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(run.output.status, FillStatus::Filled);
+    if (debugTiming) {
+        QCOMPARE(debugMessages.size(), 1);
+        QVERIFY2(QRegularExpression("^Vellify took: \\d+  milliseconds\\.$").match(debugMessages.first()).hasMatch(),
+                 qPrintable(debugMessages.first()));
+    } else {
+        QVERIFY(debugMessages.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFillEngine)
+#include "test_fillengine.moc"
