@@ -134,6 +134,9 @@ MainWindow::MainWindow()
     connect(canvas, &ScribbleArea::setWindowModified, this, &QWidget::setWindowModified);
     connect(canvas, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
     connect(canvas, &ScribbleArea::toolChanged, this, &MainWindow::toolChanged);
+    // The edit itself went through; only its undo or redo is incomplete.
+    connect(canvas, &ScribbleArea::undoDataFailed, this,
+            [this]() { statusBar()->showMessage(tr("Undo data could not be written or read."), 5000); });
 
     setCurrentFile(QString());
     canvas->setFocus();

@@ -117,6 +117,11 @@ bool MainWindow::maybeSave()
 
 bool MainWindow::closeImage()
 {
+    // A shortcut can close or replace the photo while View Original is held:
+    // the edited photo comes back first, so it is the one offered for saving
+    // and the button's release finds nothing left to restore.
+    if (canvas->viewingOriginal)
+        hideOriginal();
     if (!maybeSave())
         return false;
     canvas->setImage(nullptr);
@@ -179,10 +184,14 @@ void MainWindow::openFromClipboard()
         return;
     }
     installImage(new QImage(pasted));
+    if (!canvas->image)
+        showError(tr("Cannot read image from clipboard."));
 }
 
 void MainWindow::copyToClipboard()
 {
-    if (canvas->image)
-        QApplication::clipboard()->setImage(*canvas->image, QClipboard::Clipboard);
+    // While View Original is held the edited photo is the parked one.
+    const QImage* photo = canvas->hiddenImage ? canvas->hiddenImage : canvas->image;
+    if (photo)
+        QApplication::clipboard()->setImage(*photo, QClipboard::Clipboard);
 }

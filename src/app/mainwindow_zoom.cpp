@@ -68,7 +68,9 @@ void MainWindow::ensureVisible(QPoint pos, QPoint globalPos)
 
 void MainWindow::viewOriginal()
 {
-    if (!canvas->image)
+    // A second press without a release would park the copy over the edited
+    // photo and lose it.
+    if (!canvas->image || canvas->viewingOriginal)
         return;
     auto* original = new QImage(canvas->image->size(), canvas->image->format());
     bool read = false;

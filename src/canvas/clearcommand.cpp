@@ -1,6 +1,7 @@
 #include "clearcommand.h"
 
 #include "scribblearea.h"
+#include "undofile.h"
 
 #include <QTemporaryFile>
 
@@ -11,6 +12,10 @@ ClearCommand::ClearCommand(ScribbleArea* area)
     , maskRect(area->maskRect)
     , donorRect(area->donorRect)
 {
+    if (maskRect.isValid())
+        maskFile = undofile::store(area, area->maskImage->copy(maskRect));
+    if (donorRect.isValid())
+        donorFile = undofile::store(area, area->donorImage->copy(donorRect));
 }
 
 ClearCommand::~ClearCommand()
@@ -21,9 +26,28 @@ ClearCommand::~ClearCommand()
 
 void ClearCommand::undo()
 {
+    if (maskRect.isValid()) {
+        undofile::restore(area, maskFile, area->maskImage, maskRect);
+        area->setMaskRect(maskRect);
+        area->updateImageRect(maskRect);
+    }
+    if (donorRect.isValid()) {
+        undofile::restore(area, donorFile, area->donorImage, donorRect);
+        area->donorRect = donorRect;
+        area->updateImageRect(donorRect);
+    }
 }
 
 void ClearCommand::redo()
 {
+    if (maskRect.isValid()) {
+        area->maskImage->fill(0);
+        area->updateImageRect(maskRect);
+    }
     area->setMaskRect(QRect());
+    if (donorRect.isValid()) {
+        area->donorImage->fill(0);
+        area->updateImageRect(donorRect);
+    }
+    area->donorRect = QRect();
 }

@@ -20,4 +20,10 @@ public:
     ScribbleArea* area;
     QRect previousDonorRect;
     QTemporaryFile* previousDonorFile;
+
+private:
+    // Runs the default donor computation; returns the new donor rectangle.
+    QRect paintDonorRegion();
+    void clearDonorRect(const QRect& r);
+    void fillDonorRect(const QRect& r);
 };

@@ -1,6 +1,7 @@
 #include "imagechangecommand.h"
 
 #include "scribblearea.h"
+#include "undofile.h"
 
 #include <QTemporaryFile>
 
@@ -9,8 +10,10 @@ ImageChangeCommand::ImageChangeCommand(ScribbleArea* area)
     , firstRedo(false)
     , beforeFile(nullptr)
     , afterFile(nullptr)
-    , rect(area->maskRect)
+    , rect(area->maskRect.intersected(area->image->rect()))
 {
+    if (!rect.isEmpty())
+        beforeFile = undofile::store(area, photo()->copy(rect));
 }
 
 ImageChangeCommand::~ImageChangeCommand()
@@ -19,15 +22,31 @@ ImageChangeCommand::~ImageChangeCommand()
     delete afterFile;
 }
 
+void ImageChangeCommand::storeResult()
+{
+    firstRedo = true;
+    if (!rect.isEmpty())
+        afterFile = undofile::store(area, photo()->copy(rect));
+}
+
 void ImageChangeCommand::undo()
 {
+    if (undofile::restore(area, beforeFile, photo(), rect))
+        area->updateImageRect(rect);
 }
 
 void ImageChangeCommand::redo()
 {
+    if (firstRedo) {
+        firstRedo = false;
+        area->updateImageRect(rect);
+    } else if (undofile::restore(area, afterFile, photo(), rect)) {
+        area->updateImageRect(rect);
+    }
 }
 
-void ImageChangeCommand::storeResult()
+QImage* ImageChangeCommand::photo() const
 {
-    firstRedo = true;
+    // While the photo as loaded is shown, the edited photo is the parked one.
+    return area->hiddenImage ? area->hiddenImage : area->image;
 }

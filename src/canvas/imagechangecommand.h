@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QUndoCommand>
 
+class QImage;
 class QTemporaryFile;
 class ScribbleArea;
 
@@ -23,4 +24,7 @@ public:
     QTemporaryFile* beforeFile;
     QTemporaryFile* afterFile;
     QRect rect;
+
+private:
+    QImage* photo() const;
 };

@@ -3,6 +3,11 @@
 #include "markercommand.h"
 #include "scribblearea.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QUndoStack>
+
 MarkerTool::MarkerTool(ScribbleArea* area)
     : AbstractTool(area)
     , command(nullptr)
@@ -18,16 +23,50 @@ MarkerTool::~MarkerTool()
     delete command;
 }
 
-void MarkerTool::mousePressEvent(QMouseEvent*)
+void MarkerTool::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton || drawing)
+        return;
+    if (area->mode == ScribbleArea::MaskMode)
+        area->setDonorVisible(false);
+    const QPoint p = imagePoint(event);
+    points.clear();
+    strokeRect = QRect(p, p);
+    shiftMoves = 0;
+    command = new MarkerCommand(area);
+    drawing = true;
+    points.append(p);
 }
 
-void MarkerTool::mouseMoveEvent(QMouseEvent*)
+void MarkerTool::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!drawing)
+        return;
+    const QPoint p = constrainedPoint(event);
+    strokeRect = strokeRect.united(QRect(p, p));
+    drawSegment(points.last(), p);
+    points.append(p);
 }
 
-void MarkerTool::mouseReleaseEvent(QMouseEvent*)
+void MarkerTool::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!drawing)
+        return;
+    if (area->mode == ScribbleArea::MaskMode)
+        area->setDonorVisible(true);
+    const QPoint p = constrainedPoint(event);
+    drawSegment(points.last(), p);
+    points.append(p);
+    drawing = false;
+    strokeRect = strokeRect.united(QRect(p, p));
+
+    MarkerCommand* stroke = command;
+    command = nullptr;
+    stroke->points = points;
+    stroke->penWidth = markerSize;
+    stroke->setChangedRect(brushRect(strokeRect));
+    area->undoStack->push(stroke);
+    points.clear();
 }
 
 void MarkerTool::paint(QPainter*)
@@ -36,11 +75,90 @@ void MarkerTool::paint(QPainter*)
 
 void MarkerTool::updateCursor()
 {
-    area->unsetCursor();
+    if (!area->image) {
+        area->unsetCursor();
+        return;
+    }
+    const float diameter = float(double(float(markerSize) * area->zoomFactor) + 0.5);
+    if (diameter < 8) {
+        area->unsetCursor();
+        return;
+    }
+    const int size = int(diameter);
+    QPixmap pixmap(size, size);
+    if (pixmap.isNull()) {
+        area->unsetCursor();
+        return;
+    }
+    pixmap.fill(Qt::transparent);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(area->eraser ? QColor(Qt::white) : QColor::fromRgba(area->penColor));
+    painter.setOpacity(0.4);
+    painter.setPen(QPen(QColor(Qt::black), 1));
+    painter.drawEllipse(QRect(0, 0, int(diameter - 1), int(diameter - 1)));
+    const int start = int(diameter * 0.25f);
+    const int middle = int(diameter * 0.5f);
+    const int end = int(diameter * 0.25f * 3);
+    painter.drawLine(start, middle, end, middle);
+    painter.drawLine(middle, start, middle, end);
+    painter.end();
+
+    // Hot spot (-1, -1) is the pixmap's centre.
+    area->setCursor(QCursor(pixmap, -1, -1));
 }
 
 void MarkerTool::setMarkerSize(int size)
 {
     markerSize = size;
     updateCursor();
+}
+
+QPoint MarkerTool::imagePoint(const QMouseEvent* event) const
+{
+    // toPoint() rounds to the nearest integer.
+    return area->widgetToImage(event->localPos().toPoint());
+}
+
+QPoint MarkerTool::constrainedPoint(const QMouseEvent* event)
+{
+    QPoint p = imagePoint(event);
+    if (!(event->modifiers() & Qt::ShiftModifier)) {
+        shiftMoves = 0;
+        return p;
+    }
+    const QPoint last = points.last();
+    // The axis follows the second Shift-held event; the first one keeps the
+    // axis decided last time.
+    if (++shiftMoves == 2)
+        horizontal = qAbs(p.x() - last.x()) > qAbs(p.y() - last.y());
+    if (horizontal)
+        p.setY(last.y());
+    else
+        p.setX(last.x());
+    return p;
+}
+
+void MarkerTool::drawSegment(QPoint from, QPoint to)
+{
+    const QRect changed = brushRect(QRect(from, to).normalized()).intersected(area->image->rect());
+    // Without memory for the before-state the segment is not painted, so undo
+    // stays exact.
+    if (!command->saveBeforeState(changed))
+        return;
+    QPainter painter(area->layerImage(area->mode));
+    if (area->eraser)
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(MarkerCommand::pen(area->penColor, markerSize));
+    const QPoint segment[] = { from, to };
+    MarkerCommand::drawStroke(&painter, segment, 2);
+    painter.end();
+    area->updateImageRect(changed);
+}
+
+QRect MarkerTool::brushRect(const QRect& r) const
+{
+    const int grow = markerSize / 2 + 2;
+    return r.adjusted(-grow, -grow, grow, grow);
 }

@@ -9,7 +9,8 @@
 class MarkerCommand;
 
 // The round brush: paints the current layer (or erases it) while the mouse
-// moves and pushes one MarkerCommand per stroke.
+// moves and pushes one MarkerCommand per stroke. Each move paints and saves
+// only its segment's rectangle, so strokes stay fast on big photos.
 class MarkerTool : public AbstractTool
 {
     Q_OBJECT
@@ -34,4 +35,13 @@ public:
 
 public slots:
     void setMarkerSize(int markerSize);
+
+private:
+    QPoint imagePoint(const QMouseEvent* event) const;
+    // The event's image point, kept on one axis through the last point while
+    // Shift is held.
+    QPoint constrainedPoint(const QMouseEvent* event);
+    void drawSegment(QPoint from, QPoint to);
+    // Rectangle r grown by the brush radius and a safety margin of 2 pixels.
+    QRect brushRect(const QRect& r) const;
 };

@@ -1,9 +1,11 @@
 #include "maskchangecommand2.h"
 
+#include "undofile.h"
+
 #include <QTemporaryFile>
 
-MaskChangeCommand2::MaskChangeCommand2(ScribbleArea* area, int layer)
-    : MaskChangeCommand(area, layer)
+MaskChangeCommand2::MaskChangeCommand2(ScribbleArea* area, int layer, SnapshotMode snapshotMode)
+    : MaskChangeCommand(area, layer, snapshotMode)
     , redoFile(nullptr)
     , skipRedo(true)
 {
@@ -16,6 +18,8 @@ MaskChangeCommand2::~MaskChangeCommand2()
 
 void MaskChangeCommand2::redo()
 {
+    if (!skipRedo)
+        undofile::restore(area, redoFile, editedLayer(), changedRect);
     skipRedo = false;
     MaskChangeCommand::redo();
 }
@@ -23,4 +27,6 @@ void MaskChangeCommand2::redo()
 void MaskChangeCommand2::setChangedRect(const QRect& rect)
 {
     MaskChangeCommand::setChangedRect(rect);
+    if (!changedRect.isEmpty())
+        redoFile = undofile::store(area, editedLayer()->copy(changedRect));
 }

@@ -8,7 +8,7 @@
 class MaskChangeCommand2 : public MaskChangeCommand
 {
 public:
-    MaskChangeCommand2(ScribbleArea* area, int layer);
+    MaskChangeCommand2(ScribbleArea* area, int layer, SnapshotMode snapshotMode = SnapshotMode::WholeLayer);
     ~MaskChangeCommand2() override;
 
     void redo() override;

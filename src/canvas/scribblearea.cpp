@@ -14,6 +14,7 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include <climits>
 #include <cstring>
 
 ScribbleArea::ScribbleArea()
@@ -64,6 +65,10 @@ void ScribbleArea::setImage(QImage* newImage)
     undoStack->clear();
     releaseLayers();
     lines.clear();
+    // Reset even without a photo, so no rectangle outlives its layer.
+    maskRect = QRect();
+    donorRect = QRect();
+    defaultDonor = true;
     if (!image)
         return;
 
@@ -72,10 +77,6 @@ void ScribbleArea::setImage(QImage* newImage)
         writeRawImage(*image, originalFile);
         originalFile->reset();
     }
-
-    maskRect = QRect();
-    donorRect = QRect();
-    defaultDonor = true;
 
     maskImage = new QImage(image->size(), QImage::Format_ARGB32);
     donorImage = new QImage(image->size(), QImage::Format_ARGB32);
@@ -112,7 +113,12 @@ QPoint ScribbleArea::imageToWidget(QPoint p) const
 
 void ScribbleArea::updateImageRect(const QRect& r)
 {
-    update(QRect(imageToWidget(r.topLeft()), imageToWidget(r.bottomRight())));
+    if (!r.isValid())
+        return;
+    // One widget pixel more on every side: the layers are painted at the
+    // truncated centring offset, and above zoom 1 the bottom-right pixel covers
+    // more than the widget pixel its corner maps to.
+    update(QRect(imageToWidget(r.topLeft()) - QPoint(1, 1), imageToWidget(r.bottomRight() + QPoint(1, 1))));
 }
 
 QImage* ScribbleArea::layerImage(int layerMode) const
@@ -172,10 +178,11 @@ void ScribbleArea::updateDonorRect(const QRect& changed, bool erasing)
 
 void ScribbleArea::clearDonorUnderMask(const QRect& r)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    const QRect area = r.intersected(donorImage->rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* mask = reinterpret_cast<const QRgb*>(maskImage->constScanLine(y));
         auto* donor = reinterpret_cast<QRgb*>(donorImage->scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (mask[x] == MaskColor)
                 donor[x] = 0;
         }
@@ -215,10 +222,14 @@ void ScribbleArea::loadMaskImage(QImage* loaded)
 {
     if (!loaded || !image || loaded->size() != image->size())
         return;
-    const QImage words = loaded->depth() == 32 ? *loaded : loaded->convertToFormat(QImage::Format_ARGB32);
+    const QImage words = holdsWords(*loaded) ? *loaded : loaded->convertToFormat(QImage::Format_ARGB32);
     if (words.isNull())
         return;
 
+    // Only exact mask pixels make a selection, but every non-zero word is copied
+    // and counts for the fill, so the changed rectangle covers all of them and
+    // the mask rectangle keeps holding the whole layer content.
+    bool selected = false;
     int left = INT_MAX;
     int top = INT_MAX;
     int right = INT_MIN;
@@ -226,26 +237,40 @@ void ScribbleArea::loadMaskImage(QImage* loaded)
     for (int y = 0; y < words.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(words.constScanLine(y));
         for (int x = 0; x < words.width(); ++x) {
-            if (row[x] == MaskColor) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
+            if (row[x] == 0)
+                continue;
+            selected = selected || row[x] == MaskColor;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
         }
     }
-    if (left > right)
+    if (!selected)
         return;
 
-    auto* command = new MaskChangeCommand2(this, MaskMode);
-    pasteImage(maskImage, words, maskImage->rect());
-    command->setChangedRect(maskRect.united(QRect(QPoint(left, top), QPoint(right, bottom))));
+    // Outside the old mask rectangle and the file's content both are zero, so
+    // only the changed rectangle needs copying.
+    const QRect changed = maskRect.united(QRect(QPoint(left, top), QPoint(right, bottom)));
+    const QImage piece = words.copy(changed);
+    auto* command = new MaskChangeCommand2(this, MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
+    if (piece.isNull() || !command->saveBeforeState(changed)) {
+        delete command;
+        return;
+    }
+    pasteImage(maskImage, piece, changed);
+    command->setChangedRect(changed);
     undoStack->push(command);
+}
+
+bool ScribbleArea::holdsWords(const QImage& image)
+{
+    return image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
 }
 
 void ScribbleArea::pasteImage(QImage* layer, const QImage& piece, const QRect& r)
 {
-    const QImage source = piece.depth() == 32 ? piece : piece.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = holdsWords(piece) ? piece : piece.convertToFormat(QImage::Format_ARGB32);
     const QRect target = r.intersected(layer->rect());
     const int columns = qMin(target.width(), source.width() - (target.left() - r.left()));
     const int rows = qMin(target.height(), source.height() - (target.top() - r.top()));
@@ -335,7 +360,10 @@ void ScribbleArea::wheelEvent(QWheelEvent* event)
 {
     if (!image)
         return;
-    const float zoom = float(double(zoomFactor) + event->angleDelta().y() * 0.001);
+    // The delta of the dominant direction, as the single-axis wheel delta of old.
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    const float zoom = float(double(zoomFactor) + delta * 0.001);
     const QPoint pixel = widgetToImage(event->position().toPoint());
     setZoomFactor(zoom);
     tool->updateCursor();

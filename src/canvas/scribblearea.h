@@ -83,6 +83,9 @@ signals:
     void toolChanged(AbstractTool* tool);
     void setWindowModified(bool modified);
     void ensureVisible(QPoint pos, QPoint globalPos);
+    // A command could not write or read its undo data; that step's undo or redo
+    // leaves the pixels as they are.
+    void undoDataFailed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -95,4 +98,6 @@ protected:
 
 private:
     void releaseLayers();
+    // True for the two formats whose pixels are QRgb words.
+    static bool holdsWords(const QImage& image);
 };

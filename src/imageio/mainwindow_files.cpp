@@ -1,28 +1,74 @@
-// Reading and writing photos and mask files.
+// Reading and writing photos and mask files: the main window's thin callers of
+// PhotoReader, PhotoWriter and MaskFile.
 
 #include "mainwindow.h"
 
 #include "abstracttool.h"
+#include "maskfile.h"
+#include "photoreader.h"
+#include "photowriter.h"
+#include "qualitydlg.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QSlider>
 #include <QStatusBar>
+
+#include <memory>
+
+namespace {
+
+const QString JpegFilter = QStringLiteral("JPEG (*.jpg *.jpeg)");
+const QString PngFilter = QStringLiteral("PNG (*.png)");
+
+// The filter Save As preselects for the current file: the last one whose text
+// contains the file's suffix, else JPEG.
+QString preselectedFilter(const QStringList& filters, const QString& currentFile)
+{
+    const QString suffix = QFileInfo(currentFile).suffix().toLower();
+    QString selected = JpegFilter;
+    for (const QString& filter : filters) {
+        if (!suffix.isEmpty() && filter.contains(suffix))
+            selected = filter;
+    }
+    return selected;
+}
+
+// Mask dialogs start in the folder that holds the current file, canonical: for
+// a pasted photo, whose path is the pictures folder, the folder above it.
+QString maskFolder(const QString& currentFile)
+{
+    const QString folder = QFileInfo(currentFile).absolutePath();
+    const QString canonical = QDir(folder).canonicalPath();
+    return canonical.isEmpty() ? folder : canonical;
+}
+
+}
 
 void MainWindow::loadFile(const QString& fileName)
 {
     if (!closeImage())
         return;
-    auto* image = new QImage;
-    if (!image->load(fileName)) {
-        delete image;
+    auto image = std::make_unique<QImage>();
+    PhotoMetadata metadata;
+    if (!PhotoReader::readUpright(fileName, image.get(), &metadata)) {
+        showError(tr("Cannot read file %1.").arg(fileName));
+        return;
+    }
+    exifCopy = metadata;
+    installImage(image.release());
+    if (!canvas->image) {
+        // No memory left for the canvas's layers.
+        exifCopy.clear();
         showError(tr("Cannot read file %1.").arg(fileName));
         return;
     }
     setCurrentFile(fileName);
-    installImage(image);
 }
 
 void MainWindow::installImage(QImage* image)
@@ -30,17 +76,20 @@ void MainWindow::installImage(QImage* image)
     if (!image)
         return;
     wasIndexed8 = image->format() == QImage::Format_Indexed8;
-    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32) {
-        auto* converted = new QImage(image->convertToFormat(
-            image->hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+    *image = PhotoReader::toWorkingFormat(*image);
+    if (image->isNull()) {
         delete image;
-        image = converted;
+        return;
     }
     canvas->setImage(image);
+    if (!canvas->image) {
+        updateActions();
+        return;
+    }
     canvas->setZoomFactor(1.0f);
     canvas->tool->updateCursor();
     updateActions();
-    if (autoAdjustMarkerSize && canvas->image)
+    if (autoAdjustMarkerSize)
         markerSizeBox->slider->setValue(canvas->image->width() / 20);
     zoomToFit();
     setMarker();
@@ -55,12 +104,28 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
-    return false;
+    const QStringList filters = {JpegFilter, QStringLiteral("BMP (*.bmp)"), PngFilter,
+                                 QStringLiteral("TIFF(*.tif *.tiff)")};
+    QString selectedFilter = preselectedFilter(filters, windowFilePath());
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), windowFilePath(),
+                                                          filters.join(QStringLiteral(";;")), &selectedFilter);
+    if (fileName.isEmpty())
+        return false;
+    if (selectedFilter == JpegFilter) {
+        if (qualityDlg->exec() != QDialog::Accepted)
+            return false;
+        defaultQuality = qualityDlg->qualityBox->slider->value();
+        return saveFile(fileName, defaultQuality);
+    }
+    return saveFile(fileName, qualityDlg->qualityBox->slider->value());
 }
 
 bool MainWindow::saveFile(const QString& fileName, int quality)
 {
-    if (!canvas->image || !canvas->image->save(fileName, nullptr, quality)) {
+    // While View Original is held the canvas shows the photo as opened; the
+    // photo being edited is the parked one.
+    const QImage* photo = canvas->hiddenImage ? canvas->hiddenImage : canvas->image;
+    if (!photo || !PhotoWriter::write(*photo, fileName, quality, exifCopy, wasIndexed8)) {
         showError(tr("Cannot write file %1.").arg(fileName));
         return false;
     }
@@ -71,8 +136,31 @@ bool MainWindow::saveFile(const QString& fileName, int quality)
 
 void MainWindow::saveMask()
 {
+    if (!canvas->maskImage)
+        return;
+    QString selectedFilter = PngFilter;
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), maskFolder(windowFilePath()), PngFilter,
+                                                    &selectedFilter);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".png");
+    if (!MaskFile::write(*canvas->maskImage, fileName))
+        showError(tr("Cannot write file %1.").arg(fileName));
 }
 
 void MainWindow::loadMask()
 {
+    if (!canvas->image)
+        return;
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("Open Mask"), maskFolder(windowFilePath()), PngFilter);
+    if (fileName.isEmpty())
+        return;
+    QImage mask = MaskFile::read(fileName, canvas->image->size());
+    if (mask.isNull()) {
+        showError(tr("Mask size not equal image size."));
+        return;
+    }
+    canvas->loadMaskImage(&mask);
 }

@@ -1,6 +1,78 @@
 #include "photometadata.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
 #include <exiv2/exiv2.hpp>
+
+#include <exception>
+
+namespace {
+
+const char* const OrientationKey = "Exif.Image.Orientation";
+
+// The library reports odd files on stderr unless told otherwise.
+void muteLibraryLog()
+{
+    static const bool muted = [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        return true;
+    }();
+    Q_UNUSED(muted);
+}
+
+// Runs one metadata step; an exception of the library (or a failed
+// allocation inside it) only makes the step fail.
+template <typename Step>
+bool guarded(Step step)
+{
+    muteLibraryLog();
+    try {
+        step();
+        return true;
+    } catch (const Exiv2::AnyError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// By absolute path and without network access: the library would read a name
+// that starts like a URL ("http:", "data:") as a remote or inline source.
+Exiv2::Image::AutoPtr openFile(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+#ifdef EXV_UNICODE_PATH
+    return Exiv2::ImageFactory::open(QDir::toNativeSeparators(path).toStdWString(), false);
+#else
+    return Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString(), false);
+#endif
+}
+
+// IFD1, the directory that describes the embedded thumbnail, is the library's
+// group "Thumbnail".
+void removeThumbnailDirectory(Exiv2::ExifData* exif)
+{
+    for (auto entry = exif->begin(); entry != exif->end();) {
+        if (entry->groupName() == "Thumbnail")
+            entry = exif->erase(entry);
+        else
+            ++entry;
+    }
+}
+
+Exiv2::IptcData programIptc()
+{
+    Exiv2::IptcData iptc;
+    iptc["Iptc.Envelope.CharacterSet"] = "\x1b%G";
+    iptc["Iptc.Application2.Program"] = "Vellify";
+    return iptc;
+}
+
+}
 
 PhotoMetadata::PhotoMetadata()
     : exif(std::make_unique<Exiv2::ExifData>())
@@ -20,6 +92,42 @@ PhotoMetadata& PhotoMetadata::operator=(const PhotoMetadata& other)
 
 PhotoMetadata::~PhotoMetadata() = default;
 
+bool PhotoMetadata::read(const QString& fileName)
+{
+    exif->clear();
+    return guarded([&] {
+        Exiv2::Image::AutoPtr image = openFile(fileName);
+        if (!image.get())
+            throw Exiv2::Error(Exiv2::kerFileOpenFailed);
+        image->readMetadata();
+        *exif = image->exifData();
+        removeThumbnailDirectory(exif.get());
+    });
+}
+
+int PhotoMetadata::orientation() const
+{
+    int value = NoOrientation;
+    guarded([&] {
+        const auto entry = exif->findKey(Exiv2::ExifKey(OrientationKey));
+        if (entry == exif->end())
+            return;
+        // An entry without any component holds no number.
+        const Exiv2::Value& components = entry->value();
+        value = components.count() > 0 ? int(components.toLong(0)) : 0;
+    });
+    return value;
+}
+
+void PhotoMetadata::setOrientationUpright()
+{
+    guarded([&] {
+        const auto entry = exif->findKey(Exiv2::ExifKey(OrientationKey));
+        if (entry != exif->end())
+            entry->setValue("1");
+    });
+}
+
 bool PhotoMetadata::isEmpty() const
 {
     return exif->empty();
@@ -28,4 +136,27 @@ bool PhotoMetadata::isEmpty() const
 void PhotoMetadata::clear()
 {
     exif->clear();
+}
+
+bool PhotoMetadata::writeInto(QByteArray* fileData) const
+{
+    return guarded([&] {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte*>(fileData->constData()), long(fileData->size()));
+        if (!image.get())
+            throw Exiv2::Error(Exiv2::kerMemoryContainsUnknownImageType);
+        // Reading first keeps what the encoder wrote besides Exif, IPTC and
+        // XMP; without it the library would drop the colour profile.
+        image->readMetadata();
+        image->setIptcData(programIptc());
+        image->clearXmpData();
+        if (!exif->empty())
+            image->setExifData(*exif);
+        image->writeMetadata();
+
+        Exiv2::BasicIo& io = image->io();
+        const QByteArray written(reinterpret_cast<const char*>(io.mmap()), int(io.size()));
+        io.munmap();
+        *fileData = written;
+    });
 }

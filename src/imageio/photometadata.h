@@ -2,22 +2,50 @@
 
 #include <memory>
 
+class QByteArray;
+class QString;
+
 namespace Exiv2 {
 class ExifData;
 }
 
 // The Exif metadata kept from an opened photo for the next save. The only
-// class that includes Exiv2; every Exiv2 call is made inside it.
+// class that includes Exiv2; every Exiv2 call is made inside it, each step
+// guarded so that no exception of the library leaves it. The library's own
+// warnings are muted: the program logs nothing.
 class PhotoMetadata
 {
 public:
+    // orientation() of a photo without an orientation entry.
+    static constexpr int NoOrientation = -1;
+
     PhotoMetadata();
     PhotoMetadata(const PhotoMetadata& other);
     PhotoMetadata& operator=(const PhotoMetadata& other);
     ~PhotoMetadata();
 
+    // Replaces the content by the Exif of fileName without the thumbnail
+    // directory (IFD1), so that no stale thumbnail reaches a saved file. False
+    // when the library does not know the file type, cannot open it or fails
+    // while reading; whatever was copied before the failure stays.
+    bool read(const QString& fileName);
+
+    // The first component of "Exif.Image.Orientation" as an integer, 0 when it
+    // holds no number, NoOrientation when the entry is absent.
+    int orientation() const;
+    // Sets "Exif.Image.Orientation" to "1" once the pixels are upright.
+    void setOrientationUpright();
+
     bool isEmpty() const;
     void clear();
+
+    // Writes into the encoded image file held in fileData the IPTC datasets
+    // "Iptc.Envelope.CharacterSet" (ESC % G, UTF-8) and
+    // "Iptc.Application2.Program" ("Vellify"), in that order, and this Exif
+    // when it is not empty. Any other IPTC or XMP goes; what the encoder wrote
+    // besides (colour profile, comment) stays. False, with fileData unchanged,
+    // when the library cannot handle the file's format or fails.
+    bool writeInto(QByteArray* fileData) const;
 
 private:
     std::unique_ptr<Exiv2::ExifData> exif;

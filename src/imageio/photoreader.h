@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtGlobal>
+
+class PhotoMetadata;
+class QImage;
+class QString;
+
+// Reads photos exactly as the program shows and edits them; shared by the main
+// window and the vellify-fill command. No widgets.
+class PhotoReader
+{
+public:
+    // Largest photo accepted, in pixels (2^28, e.g. 16384 x 16384). While it
+    // is edited the program holds the photo and three ARGB32 layers (16 bytes
+    // a pixel) and a fill needs about 50 bytes a pixel more, so a photo at the
+    // limit needs about 18 GB, what a 24 GiB machine can still give; 100
+    // megapixels need under 7 GB. It also keeps every 32-bit layer at 1 GiB,
+    // half of what a 32-bit byte count can address. The size is checked from
+    // the file's header, before any pixel is decoded.
+    static constexpr qint64 MaxPixels = qint64(1) << 28;
+
+    // Reads fileName: the pixels decoded by Qt (format detected from the name
+    // and the content, never transformed automatically), the Exif read by
+    // PhotoMetadata, and the pixels turned upright by the Exif orientation:
+    // 3 rotates by 180 degrees, 6 by 90 degrees clockwise, 8 by 270 degrees
+    // clockwise; 2, 4, 5 and 7 are neither mirrored nor transposed. Every
+    // orientation other than 1 is then reset to 1; an absent one stays absent.
+    // The image keeps the pixel format it was decoded in.
+    // False, with *image null and *metadata empty, when the pixels cannot be
+    // read: missing, unknown format, damaged, more than MaxPixels, or not
+    // enough memory. A failure of the metadata library is not one: the photo
+    // then comes without (part of) its metadata and unrotated.
+    static bool readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata);
+
+    // image in the 32-bit format the canvas and the fill engine work on: ARGB32
+    // when it has an alpha channel, RGB32 otherwise; a shared copy when it is
+    // already one of the two. Null when image is null or memory is short.
+    static QImage toWorkingFormat(const QImage& image);
+
+    // readUpright() followed by toWorkingFormat(). *wasIndexed8 tells whether
+    // the file gave an 8-bit indexed image, which PhotoWriter writes back as
+    // indexed.
+    static bool read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+class PhotoMetadata;
+class QByteArray;
+class QImage;
+class QString;
+
+// Writes photos exactly as the program saves them; shared by the main window
+// and the vellify-fill command. No widgets.
+class PhotoWriter
+{
+public:
+    // Writes image to fileName in the format its suffix names (jpg and jpeg,
+    // png, bmp, tif and tiff, or any other suffix Qt has a writer for), with
+    // quality handed to the encoder unchanged; an image that was read as 8-bit
+    // indexed (wasIndexed8) is written indexed again. The IPTC datasets and
+    // the Exif of metadata are then written into the encoded data; where the
+    // metadata library cannot do that, the file holds the pixels only.
+    // The file is replaced only once all of it has been written (a temporary
+    // file in the same folder, renamed over it), so a failure leaves an
+    // existing file as it was; an existing file keeps its permissions.
+    // True when the file was written.
+    static bool write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
+                      bool wasIndexed8);
+
+    // image encoded in format (a Qt format name such as "png") with quality;
+    // empty when Qt has no writer for the format or fails.
+    static QByteArray encode(const QImage& image, const QByteArray& format, int quality);
+
+    // Replaces the content of fileName by data as described for write().
+    static bool replaceFile(const QString& fileName, const QByteArray& data);
+};

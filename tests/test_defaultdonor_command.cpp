@@ -1,0 +1,186 @@
+// DefaultDonorCommand: the donor area that follows the mask, and the donor state
+// it brings back on undo.
+
+#include "canvastestsupport.h"
+#include "defaultdonorcommand.h"
+#include "scribblearea.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace canvastest;
+
+class TestDefaultDonorCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void donor_Should_GrowByAThirdAndClampToPhoto_data();
+    void donor_Should_GrowByAThirdAndClampToPhoto();
+    void donor_Should_GiveOneRectanglePerObject();
+    void donor_Should_BeEmpty_When_MaskIsErased();
+    void undo_Should_BringBackUserDonorExactly_data();
+    void undo_Should_BringBackUserDonorExactly();
+    void undo_Should_RestorePreviousDefaultAsOneRectangle();
+    void undo_Should_LeaveDonorEmpty_When_UserDonorCouldNotBeStored();
+
+private:
+    // Expected donor layer: r filled with the donor colour except under mask
+    // pixels, nothing elsewhere.
+    QImage donorOver(const QVector<QRect>& rects) const;
+
+    ScribbleArea* area = nullptr;
+};
+
+void TestDefaultDonorCommand::init()
+{
+    area = new ScribbleArea;
+    loadPhoto(area, 200, 100);
+}
+
+void TestDefaultDonorCommand::cleanup()
+{
+    delete area;
+}
+
+QImage TestDefaultDonorCommand::donorOver(const QVector<QRect>& rects) const
+{
+    QImage donor(area->donorImage->size(), QImage::Format_ARGB32);
+    donor.fill(0);
+    for (const QRect& r : rects)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (area->maskImage->pixel(x, y) != ScribbleArea::MaskColor)
+                    donor.setPixel(x, y, ScribbleArea::DonorColor);
+    return donor;
+}
+
+void TestDefaultDonorCommand::donor_Should_GrowByAThirdAndClampToPhoto_data()
+{
+    QTest::addColumn<QRect>("object");
+    QTest::addColumn<QRect>("expected");
+    // The margin is the larger of width / 3 and height / 3.
+    QTest::newRow("30 x 12 grows by 10") << QRect(50, 40, 30, 12) << QRect(QPoint(40, 30), QPoint(89, 61));
+    QTest::newRow("clamped at left and top") << QRect(2, 3, 30, 12) << QRect(QPoint(0, 0), QPoint(41, 24));
+    QTest::newRow("clamped at right and bottom") << QRect(180, 90, 20, 10) << QRect(QPoint(174, 84), QPoint(199, 99));
+    QTest::newRow("2 x 2 gets no margin") << QRect(100, 50, 2, 2) << QRect(100, 50, 2, 2);
+}
+
+void TestDefaultDonorCommand::donor_Should_GrowByAThirdAndClampToPhoto()
+{
+    QFETCH(QRect, object);
+    QFETCH(QRect, expected);
+
+    selectRect(area, object);
+
+    QCOMPARE(area->donorRect, expected);
+    QVERIFY(area->defaultDonor);
+    QCOMPARE(*area->donorImage, donorOver({ expected }));
+    QCOMPARE(area->donorImage->pixel(object.center()), 0u);
+}
+
+void TestDefaultDonorCommand::donor_Should_GiveOneRectanglePerObject()
+{
+    selectRect(area, QRect(20, 20, 9, 9));
+    selectRect(area, QRect(150, 60, 12, 6));
+
+    const QRect first(QPoint(17, 17), QPoint(31, 31));
+    const QRect second(QPoint(146, 56), QPoint(165, 69));
+    QCOMPARE(area->donorRect, first.united(second));
+    QCOMPARE(*area->donorImage, donorOver({ first, second }));
+    QCOMPARE(area->donorImage->pixel(90, 40), 0u);
+}
+
+void TestDefaultDonorCommand::donor_Should_BeEmpty_When_MaskIsErased()
+{
+    selectRect(area, QRect(20, 20, 9, 9));
+    auto* erase = new MaskChangeCommand2(area, ScribbleArea::MaskMode);
+    fillRect(area->maskImage, QRect(20, 20, 9, 9), 0);
+    erase->setChangedRect(QRect(20, 20, 9, 9));
+
+    area->undoStack->push(erase);
+
+    QCOMPARE(area->donorRect, QRect());
+    QCOMPARE(contentBox(*area->donorImage), QRect());
+    QVERIFY(area->defaultDonor);
+}
+
+void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly_data()
+{
+    QTest::addColumn<int>("redos");
+    QTest::newRow("first undo") << 0;
+    QTest::newRow("after three more redos") << 3;
+}
+
+void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly()
+{
+    QFETCH(int, redos);
+    selectRect(area, QRect(20, 20, 9, 9));
+    editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
+    fillRect(area->donorImage, QRect(110, 15, 3, 7), 0);
+    const QImage userDonor = *area->donorImage;
+    const QRect userRect = area->donorRect;
+    QVERIFY(!area->defaultDonor);
+
+    selectRect(area, QRect(60, 60, 6, 6));
+    auto* command = static_cast<const DefaultDonorCommand*>(area->undoStack->command(2)->child(0));
+    QVERIFY(command->previousDonorFile);
+    QCOMPARE(command->previousDonorRect, userRect);
+    QVERIFY(area->defaultDonor);
+    QCOMPARE(area->donorImage->pixel(120, 30), 0u);
+    const QImage defaultDonor = *area->donorImage;
+    for (int i = 0; i < redos; ++i) {
+        area->undoStack->undo();
+        area->undoStack->redo();
+    }
+    QCOMPARE(area->undoStack->command(2)->childCount(), redos + 1);
+    QCOMPARE(*area->donorImage, defaultDonor);
+
+    area->undoStack->undo();
+
+    QCOMPARE(*area->donorImage, userDonor);
+    QCOMPARE(area->donorRect, userRect);
+    QVERIFY(!area->defaultDonor);
+}
+
+void TestDefaultDonorCommand::undo_Should_RestorePreviousDefaultAsOneRectangle()
+{
+    selectRect(area, QRect(20, 20, 9, 9));
+    selectRect(area, QRect(150, 60, 12, 6));
+    const QRect previous = area->donorRect;
+
+    selectRect(area, QRect(90, 80, 3, 3));
+    area->undoStack->undo();
+
+    QCOMPARE(area->donorRect, previous);
+    QVERIFY(area->defaultDonor);
+    QCOMPARE(*area->donorImage, donorOver({ previous }));
+}
+
+void TestDefaultDonorCommand::undo_Should_LeaveDonorEmpty_When_UserDonorCouldNotBeStored()
+{
+    editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
+    const QRect userRect = area->donorRect;
+    QSignalSpy failures(area, &ScribbleArea::undoDataFailed);
+    {
+        BrokenTemporaryFolder broken;
+        selectRect(area, QRect(20, 20, 9, 9));
+    }
+    QVERIFY(area->defaultDonor);
+    const int failuresAtPush = failures.count();
+    QVERIFY(failuresAtPush > 0);
+
+    area->undoStack->undo();
+
+    QCOMPARE(contentBox(*area->donorImage), QRect());
+    QCOMPARE(area->donorRect, userRect);
+    QVERIFY(!area->defaultDonor);
+    QCOMPARE(failures.count(), failuresAtPush + 1);
+}
+
+QTEST_MAIN(TestDefaultDonorCommand)
+#include "test_defaultdonor_command.moc"

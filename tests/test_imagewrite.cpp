@@ -1,0 +1,540 @@
+// Writing photos: the metadata a save leaves in the file (read back with Exiv2
+// itself), lossless round trips, the Save As filter and quality rules, and
+// failures that must leave an existing file untouched.
+
+#include "mainwindow.h"
+#include "modalanswers.h"
+#include "photometadata.h"
+#include "photowriter.h"
+#include "qualitydlg.h"
+#include "scribblearea.h"
+#include "sliderspinbox.h"
+#include "testsupport.h"
+
+#include <QImageReader>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <exiv2/exiv2.hpp>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using testsupport::fixture;
+
+namespace {
+
+const QString JpegFilter = QStringLiteral("JPEG (*.jpg *.jpeg)");
+const QString BmpFilter = QStringLiteral("BMP (*.bmp)");
+const QString PngFilter = QStringLiteral("PNG (*.png)");
+const QString TiffFilter = QStringLiteral("TIFF(*.tif *.tiff)");
+
+// What Exiv2 finds in a file, independent of the program's own wrapper.
+struct FileMetadata {
+    QMap<QString, QString> exif;
+    QList<QPair<QString, QByteArray>> iptc;
+    bool hasXmp = false;
+    bool hasColourProfile = false;
+};
+
+FileMetadata metadataOf(const QString& path)
+{
+    FileMetadata found;
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    for (const Exiv2::Exifdatum& entry : image->exifData())
+        found.exif.insert(QString::fromStdString(entry.key()), QString::fromStdString(entry.toString()));
+    for (const Exiv2::Iptcdatum& entry : image->iptcData())
+        found.iptc.append({QString::fromStdString(entry.key()), QByteArray::fromStdString(entry.toString())});
+    found.hasXmp = !image->xmpData().empty() || !image->xmpPacket().empty();
+    found.hasColourProfile = image->iccProfileDefined();
+    return found;
+}
+
+QStringList keysWithPrefix(const FileMetadata& metadata, const QString& prefix)
+{
+    QStringList keys;
+    for (const QString& key : metadata.exif.keys()) {
+        if (key.startsWith(prefix))
+            keys << key;
+    }
+    return keys;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A writable copy of a fixture (the fixtures themselves are read-only).
+QString copyFixture(const QTemporaryDir& folder, const QString& name, const QString& as = QString())
+{
+    const QString path = folder.filePath(as.isEmpty() ? name : as);
+    QFile::copy(fixture(name), path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ReadOther);
+    return path;
+}
+
+const QList<QPair<QString, QByteArray>> ProgramIptc = {
+    {QStringLiteral("Iptc.Envelope.CharacterSet"), QByteArray("\x1b\x25\x47")},
+    {QStringLiteral("Iptc.Application2.Program"), QByteArray("Vellify")},
+};
+
+}
+
+class TestImageWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void metadataAfterSave_data();
+    void metadataAfterSave();
+    void otherIptcAndXmpGoColourProfileStays();
+
+    void losslessRoundTrip_data();
+    void losslessRoundTrip();
+    void saveUsesDefaultQuality();
+    void savedFileBecomesCurrent();
+
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void saveKeepsPermissions();
+    void saveAfterPasteTargetsPicturesFolder();
+
+    void saveAs_preselectsFilter_data();
+    void saveAs_preselectsFilter();
+    void saveAs_jpegFilterAsksQualityAndFollowsSuffix();
+    void saveAs_qualityCancelKeepsEverything();
+    void saveAs_otherFilterPassesDialogValue();
+    void saveAs_cancelledFileDialog();
+    void qualityDialog_startsAtStoredQuality_data();
+    void qualityDialog_startsAtStoredQuality();
+
+private:
+    std::unique_ptr<testsupport::TemporarySettings> settings;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void TestImageWrite::initTestCase()
+{
+    // The file dialogs must be Qt's own widgets, which a test can answer.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestImageWrite::init()
+{
+    settings = std::make_unique<testsupport::TemporarySettings>();
+    folder = std::make_unique<QTemporaryDir>();
+}
+
+void TestImageWrite::metadataAfterSave_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<bool>("hasExif");
+    QTest::addColumn<QStringList>("fromWrittenFile");
+
+    const QString cat6 = QStringLiteral("cat_451x300_exif_orientation6.jpg");
+    // A TIFF file describes its own pixels: the metadata library keeps the
+    // resolution the encoder wrote and drops the JPEG-only YCbCr entry.
+    const QStringList tiffOwn = {QStringLiteral("Exif.Image.XResolution"), QStringLiteral("Exif.Image.YResolution"),
+                                 QStringLiteral("Exif.Image.YCbCrPositioning")};
+    QTest::newRow("orientation 6 to JPEG") << cat6 << "out.jpg" << "1" << true << QStringList();
+    QTest::newRow("orientation 6 to PNG") << cat6 << "out.png" << "1" << true << QStringList();
+    QTest::newRow("orientation 6 to TIFF") << cat6 << "out.tif" << "1" << true << tiffOwn;
+    QTest::newRow("orientation 2 to JPEG") << "cat_451x300_exif_orientation2.jpg" << "out.jpeg" << "1" << true
+                                           << QStringList();
+    QTest::newRow("orientation 9 to JPEG") << "cat_451x300_exif_orientation9_invalid.jpg" << "out.jpg" << "1"
+                                           << true << QStringList();
+    QTest::newRow("no orientation to JPEG") << "cat_451x300_exif_no_orientation.jpg" << "out.jpg" << QString()
+                                            << true << QStringList();
+    QTest::newRow("PNG without Exif to JPEG") << "cat_451x300_rgb8_no_exif.png" << "out.jpg" << QString() << false
+                                              << QStringList();
+    QTest::newRow("garbage Exif to JPEG") << "bad_exif_garbage_cat_451x300.jpg" << "out.jpg" << QString() << false
+                                          << QStringList();
+}
+
+void TestImageWrite::metadataAfterSave()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, orientation);
+    QFETCH(bool, hasExif);
+    QFETCH(QStringList, fromWrittenFile);
+    MainWindow window;
+    window.loadFile(fixture(source));
+    const QString path = folder->filePath(target);
+
+    const bool saved = window.saveFile(path, 90);
+
+    QVERIFY(saved);
+    const FileMetadata written = metadataOf(path);
+    QCOMPARE(written.iptc, ProgramIptc);
+    QVERIFY(!written.hasXmp);
+    QCOMPARE(keysWithPrefix(written, QStringLiteral("Exif.Thumbnail.")), QStringList());
+    QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Orientation")), orientation);
+    QCOMPARE(keysWithPrefix(written, QStringLiteral("Exif.Photo.")).isEmpty(), !hasExif);
+    if (hasExif) {
+        const FileMetadata original = metadataOf(fixture(source));
+        for (const QString& key : original.exif.keys()) {
+            if (key.startsWith(QStringLiteral("Exif.Thumbnail.")) || key == QStringLiteral("Exif.Image.Orientation")
+                || key == QStringLiteral("Exif.Image.ExifTag") || fromWrittenFile.contains(key))
+                continue;
+            QVERIFY2(written.exif.value(key) == original.exif.value(key), qPrintable(key));
+        }
+    }
+}
+
+void TestImageWrite::otherIptcAndXmpGoColourProfileStays()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("rocket_640x427_exif_iptc_xmp_icc.jpg")));
+    const QString path = folder->filePath(QStringLiteral("rocket.jpg"));
+
+    QVERIFY(window.saveFile(path, 85));
+
+    const FileMetadata written = metadataOf(path);
+    QCOMPARE(written.iptc, ProgramIptc);
+    QVERIFY(!written.hasXmp);
+    QVERIFY(written.hasColourProfile);
+    QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Orientation")), QStringLiteral("1"));
+    QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Copyright")),
+             QStringLiteral("Public domain (SpaceX), per scikit-image"));
+    QCOMPARE(keysWithPrefix(written, QStringLiteral("Exif.Thumbnail.")), QStringList());
+}
+
+void TestImageWrite::losslessRoundTrip_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("savedFormat");
+
+    QTest::newRow("palette PNG stays indexed") << "coffee_300x200_indexed8.png" << "out.png"
+                                               << int(QImage::Format_Indexed8);
+    QTest::newRow("GIF to PNG, 32-bit") << "coffee_300x200_indexed8.gif" << "out.png" << int(QImage::Format_RGB32);
+    QTest::newRow("TIFF") << "coffee_300x200_rgb8_lzw.tif" << "out.tiff" << int(QImage::Format_RGB32);
+    QTest::newRow("rotated JPEG with Exif to TIFF") << "cat_451x300_exif_orientation6.jpg" << "out.tif"
+                                                    << int(QImage::Format_RGB32);
+    QTest::newRow("PNG to BMP") << "cat_451x300_rgb8_no_exif.png" << "out.bmp" << int(QImage::Format_RGB32);
+    QTest::newRow("alpha PNG") << "astronaut_256x192_rgba8_alpha.png" << "out.png" << int(QImage::Format_ARGB32);
+    QTest::newRow("16-bit PNG as 8-bit") << "motorcycle_247x166_rgb16.png" << "out.png" << int(QImage::Format_RGB32);
+}
+
+void TestImageWrite::losslessRoundTrip()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, savedFormat);
+    MainWindow window;
+    window.loadFile(fixture(source));
+    const QImage photo = *window.canvas->image;
+    const QString path = folder->filePath(target);
+
+    QVERIFY(window.saveFile(path, 90));
+
+    const QImage saved(path);
+    QCOMPARE(int(saved.format()), savedFormat);
+    QCOMPARE(saved.convertToFormat(photo.format()), photo);
+    window.loadFile(path);
+    QCOMPARE(*window.canvas->image, photo);
+}
+
+void TestImageWrite::saveUsesDefaultQuality()
+{
+    const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"));
+    MainWindow window;
+    window.loadFile(path);
+    window.defaultQuality = 23;
+    const QImage photo = *window.canvas->image;
+
+    QVERIFY(window.save());
+
+    QByteArray expectedData = PhotoWriter::encode(photo, "jpg", 23);
+    QImage expected;
+    QVERIFY(expected.loadFromData(expectedData));
+    QCOMPARE(QImage(path), expected);
+    QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+}
+
+void TestImageWrite::savedFileBecomesCurrent()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
+    window.setWindowModified(true);
+    const QString path = folder->filePath(QStringLiteral("saved.png"));
+
+    QVERIFY(window.saveFile(path, -1));
+
+    QCOMPARE(window.windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(QSettings().value(QStringLiteral("RecentFileList/File1")).toString(), path);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+void TestImageWrite::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("unknown suffix") << "photo.xyz";
+    QTest::newRow("GIF has no writer") << "photo.gif";
+    QTest::newRow("no suffix") << "photo";
+}
+
+void TestImageWrite::failedSaveKeepsOldFile()
+{
+    QFETCH(QString, target);
+    const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), target);
+    const QByteArray before = contentOf(path);
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation3.jpg")));
+    window.setWindowModified(true);
+    const QString currentFile = window.windowFilePath();
+    const auto message = modalanswers::answerMessage(&window);
+
+    const bool saved = window.saveFile(path, 85);
+
+    QVERIFY(!saved);
+    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(window.windowFilePath(), currentFile);
+    QVERIFY(window.isWindowModified());
+    QVERIFY(QSettings().value(QStringLiteral("RecentFileList/File1")).toString() != path);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {target});
+}
+
+void TestImageWrite::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("sizeLimit");
+
+    QTest::newRow("40 KB JPEG, limit 1 KB") << "cat_451x300_exif_orientation3.jpg" << "photo.jpg" << 1024;
+    QTest::newRow("tiny PNG, limit 32 bytes") << "cat_1x1_rgb8.png" << "photo.png" << 32;
+}
+
+void TestImageWrite::failedWriteKeepsOldFile()
+{
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, sizeLimit);
+    // Root may write anywhere, so the write is made to fail by a file size
+    // limit below the new file's size, as a full disk would.
+    const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), target);
+    const QByteArray before = contentOf(path);
+    MainWindow window;
+    window.loadFile(fixture(source));
+    const auto message = modalanswers::answerMessage(&window);
+    rlimit previous {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = rlim_t(sizeLimit);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    const bool saved = window.saveFile(path, 85);
+
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(!saved);
+    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {target});
+#else
+    QSKIP("needs a file size limit (POSIX)");
+#endif
+}
+
+void TestImageWrite::saveKeepsPermissions()
+{
+#if defined(Q_OS_UNIX)
+    const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), "photo.jpg");
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    MainWindow window;
+    window.loadFile(path);
+
+    QVERIFY(window.save());
+
+    QCOMPARE(QFile::permissions(path), permissions);
+#else
+    QSKIP("Unix permission bits");
+#endif
+}
+
+void TestImageWrite::saveAfterPasteTargetsPicturesFolder()
+{
+    MainWindow window;
+    QImage pasted(20, 10, QImage::Format_RGB32);
+    pasted.fill(Qt::blue);
+    window.installImage(new QImage(pasted));
+    const QString pictures = window.windowFilePath();
+    const auto message = modalanswers::answerMessage(&window);
+
+    QVERIFY(!window.save());
+
+    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(pictures));
+}
+
+void TestImageWrite::saveAs_preselectsFilter_data()
+{
+    QTest::addColumn<QString>("currentFile");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("png") << "photo.png" << PngFilter;
+    QTest::newRow("upper-case TIF") << "photo.TIF" << TiffFilter;
+    QTest::newRow("tiff") << "photo.tiff" << TiffFilter;
+    QTest::newRow("bmp") << "photo.bmp" << BmpFilter;
+    QTest::newRow("jpeg") << "photo.jpeg" << JpegFilter;
+    QTest::newRow("gif has no filter") << "photo.gif" << JpegFilter;
+    QTest::newRow("no suffix") << "photo" << JpegFilter;
+}
+
+void TestImageWrite::saveAs_preselectsFilter()
+{
+    QFETCH(QString, currentFile);
+    QFETCH(QString, filter);
+    MainWindow window;
+    window.setWindowFilePath(folder->filePath(currentFile));
+    const auto seen = modalanswers::cancelFileDialog(&window);
+
+    const bool saved = window.saveAs();
+
+    QVERIFY(!saved);
+    QCOMPARE(seen->selectedFilter, filter);
+    QCOMPARE(seen->filters, QStringList({JpegFilter, BmpFilter, PngFilter, TiffFilter}));
+    QCOMPARE(seen->caption, QStringLiteral("Save As"));
+    QCOMPARE(seen->directory, QDir(folder->path()).absolutePath());
+}
+
+void TestImageWrite::saveAs_jpegFilterAsksQualityAndFollowsSuffix()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const QString path = folder->filePath(QStringLiteral("typed.png"));
+    auto shownQuality = std::make_shared<int>(0);
+    modalanswers::chooseFile(&window, path, JpegFilter);
+    modalanswers::whenShown<QualityDlg>(&window, [shownQuality](QualityDlg* dialog) {
+        *shownQuality = dialog->qualityBox->slider->value();
+        dialog->qualityBox->slider->setValue(60);
+        dialog->accept();
+    });
+
+    const bool saved = window.saveAs();
+
+    QVERIFY(saved);
+    QCOMPARE(*shownQuality, 85);
+    QCOMPARE(window.defaultQuality, 60);
+    QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+    QCOMPARE(window.windowFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
+void TestImageWrite::saveAs_qualityCancelKeepsEverything()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    window.setWindowModified(true);
+    const QString currentFile = window.windowFilePath();
+    const QString path = folder->filePath(QStringLiteral("cancelled.jpg"));
+    modalanswers::chooseFile(&window, path, JpegFilter);
+    modalanswers::whenShown<QualityDlg>(&window, [](QualityDlg* dialog) {
+        dialog->qualityBox->slider->setValue(40);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+
+    const bool saved = window.saveAs();
+
+    QVERIFY(!saved);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window.defaultQuality, 85);
+    QCOMPARE(window.qualityDlg->qualityBox->slider->value(), 40);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.windowFilePath(), currentFile);
+
+    auto reopenedAt = std::make_shared<int>(0);
+    modalanswers::chooseFile(&window, path, JpegFilter);
+    modalanswers::whenShown<QualityDlg>(&window, [reopenedAt](QualityDlg* dialog) {
+        *reopenedAt = dialog->qualityBox->slider->value();
+        dialog->reject();
+    });
+    window.saveAs();
+    QCOMPARE(*reopenedAt, 40);
+}
+
+void TestImageWrite::saveAs_otherFilterPassesDialogValue()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    window.qualityDlg->qualityBox->slider->setValue(30);
+    const QString path = folder->filePath(QStringLiteral("typed.jpg"));
+    auto qualityAsked = std::make_shared<bool>(false);
+    modalanswers::chooseFile(&window, path, PngFilter);
+    modalanswers::whenShown<QualityDlg>(&window, [qualityAsked](QualityDlg* dialog) {
+        *qualityAsked = true;
+        dialog->reject();
+    });
+
+    const bool saved = window.saveAs();
+
+    QVERIFY(saved);
+    QVERIFY(!*qualityAsked);
+    QCOMPARE(window.defaultQuality, 85);
+    QImage expected;
+    QVERIFY(expected.loadFromData(PhotoWriter::encode(*window.canvas->image, "jpg", 30)));
+    QCOMPARE(QImage(path), expected);
+}
+
+void TestImageWrite::saveAs_cancelledFileDialog()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    window.setWindowModified(true);
+    modalanswers::cancelFileDialog(&window);
+
+    QVERIFY(!window.saveAs());
+
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestImageWrite::qualityDialog_startsAtStoredQuality_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("none stored") << QVariant() << 85;
+    QTest::newRow("5 clamped") << QVariant(5) << 10;
+    QTest::newRow("150 clamped") << QVariant(150) << 100;
+    QTest::newRow("70") << QVariant(70) << 70;
+}
+
+void TestImageWrite::qualityDialog_startsAtStoredQuality()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, shown);
+    if (stored.isValid())
+        settings->set(QStringLiteral("Settings/DefaultQuality"), stored);
+
+    MainWindow window;
+
+    QCOMPARE(window.qualityDlg->qualityBox->slider->value(), shown);
+    QCOMPARE(window.qualityDlg->qualityBox->spinBox->value(), shown);
+}
+
+QTEST_MAIN(TestImageWrite)
+#include "test_imagewrite.moc"

@@ -1,0 +1,284 @@
+// Zoom actions and their label, fitting, scrolling, and View Original.
+
+#include "draggablescrollarea.h"
+#include "mainwindow.h"
+#include "scribblearea.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUndoStack>
+#include <QtTest>
+
+using testsupport::fixture;
+
+namespace {
+
+QImage plainPhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    photo.fill(0xff808080);
+    return photo;
+}
+
+// A scroll area whose viewport is exactly viewport, on a window that is not
+// shown, so no layout changes it afterwards.
+void setViewport(MainWindow* window, QSize viewport)
+{
+    QCoreApplication::sendPostedEvents();
+    const int frame = 2 * window->scrollArea->frameWidth();
+    window->scrollArea->resize(viewport + QSize(frame, frame));
+}
+
+QStringList labelsAfter(MainWindow* window, void (MainWindow::*step)(), int count)
+{
+    QStringList labels;
+    for (int i = 0; i < count; ++i) {
+        (window->*step)();
+        labels << window->statusLabel->text();
+    }
+    return labels;
+}
+
+// The photo as opened, changed where a fill would have written.
+QImage editPhoto(MainWindow* window)
+{
+    QImage* photo = window->canvas->image;
+    for (int x = 10; x < 60; ++x)
+        photo->setPixel(x, 20, 0xff00ff00);
+    return *photo;
+}
+
+}
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void zoomInSteps();
+    void zoomOutStepsToTheLimit();
+    void limitsEnableActions();
+    void fit_data();
+    void fit();
+    void fitWithoutPhotoDoesNothing();
+    void centerAndEnsureVisible();
+
+    void viewOriginalShowsPhotoAsOpened();
+    void viewOriginalWithUnreadableCopy();
+    void secondPressKeepsEditedPhoto();
+    void closeWhileViewingOriginal();
+    void saveAndCopyWhileViewingOriginalUseEditedPhoto();
+
+private:
+    std::unique_ptr<testsupport::TemporarySettings> settings;
+};
+
+void TestZoom::init()
+{
+    settings = std::make_unique<testsupport::TemporarySettings>();
+    settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
+}
+
+void TestZoom::zoomInSteps()
+{
+    MainWindow window;
+    window.installImage(new QImage(plainPhoto(300, 200)));
+    window.normalSize();
+    QCOMPARE(window.statusLabel->text(), QStringLiteral("100%"));
+
+    const QStringList labels = labelsAfter(&window, &MainWindow::zoomIn, 10);
+
+    QCOMPARE(labels, QStringList({"112%", "124%", "136%", "148%", "160%", "172%", "184%", "196%", "208%", "219%"}));
+}
+
+void TestZoom::zoomOutStepsToTheLimit()
+{
+    MainWindow window;
+    window.installImage(new QImage(plainPhoto(300, 200)));
+    window.normalSize();
+
+    const QStringList labels = labelsAfter(&window, &MainWindow::zoomOut, 8);
+    const bool enabledAtFourPercent = window.zoomOutAct->isEnabled();
+    window.zoomOut();
+
+    QCOMPARE(labels, QStringList({"88%", "76%", "64%", "52%", "39%", "27%", "15%", "3%"}));
+    QVERIFY(enabledAtFourPercent);
+    QCOMPARE(window.statusLabel->text(), QStringLiteral("3%"));
+    QCOMPARE(window.canvas->zoomFactor, ImageViewer::MinZoom);
+    QVERIFY(!window.zoomOutAct->isEnabled());
+    QVERIFY(window.zoomInAct->isEnabled());
+}
+
+void TestZoom::limitsEnableActions()
+{
+    MainWindow window;
+    window.installImage(new QImage(plainPhoto(300, 200)));
+
+    window.normalSize();
+    QVERIFY(!window.normalSizeAct->isEnabled());
+    QVERIFY(window.zoomInAct->isEnabled());
+
+    window.canvas->setZoomFactor(40.0f);
+    QCOMPARE(window.statusLabel->text(), QStringLiteral("3200%"));
+    QVERIFY(!window.zoomInAct->isEnabled());
+    QVERIFY(window.normalSizeAct->isEnabled());
+    QVERIFY(window.zoomOutAct->isEnabled());
+}
+
+void TestZoom::fit_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("3000 x 2000 shrinks") << QSize(3000, 2000) << 0.26666668f << "26%";
+    QTest::newRow("200 x 100 grows") << QSize(200, 100) << 4.0f << "400%";
+    QTest::newRow("1 x 1 stops at 32") << QSize(1, 1) << 32.0f << "3200%";
+}
+
+void TestZoom::fit()
+{
+    QFETCH(QSize, photo);
+    QFETCH(float, factor);
+    QFETCH(QString, label);
+    MainWindow window;
+    window.installImage(new QImage(plainPhoto(photo.width(), photo.height())));
+    window.normalSize();
+    setViewport(&window, QSize(800, 600));
+    QCOMPARE(window.scrollArea->maximumViewportSize(), QSize(800, 600));
+
+    window.zoomToFit();
+
+    QCOMPARE(window.canvas->zoomFactor, factor);
+    QCOMPARE(window.statusLabel->text(), label);
+}
+
+void TestZoom::fitWithoutPhotoDoesNothing()
+{
+    MainWindow window;
+    window.zoomToFit();
+
+    QCOMPARE(window.canvas->zoomFactor, 1.0f);
+}
+
+void TestZoom::centerAndEnsureVisible()
+{
+    MainWindow window;
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.installImage(new QImage(plainPhoto(3000, 2000)));
+    QScrollBar* horizontal = window.scrollArea->horizontalScrollBar();
+    QScrollBar* vertical = window.scrollArea->verticalScrollBar();
+    const QWidget* viewport = window.scrollArea->viewport();
+
+    window.normalSize();
+    QTRY_COMPARE(horizontal->maximum(), window.canvas->width() - viewport->width());
+
+    QCOMPARE(horizontal->value(), (window.canvas->width() - 1) / 2 - viewport->width() / 2);
+    QCOMPARE(vertical->value(), (window.canvas->height() - 1) / 2 - viewport->height() / 2);
+    window.ensureVisible(QPoint(900, 700), viewport->mapToGlobal(QPoint(100, 50)));
+    QCOMPARE(horizontal->value(), 800);
+    QCOMPARE(vertical->value(), 650);
+}
+
+void TestZoom::viewOriginalShowsPhotoAsOpened()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation6.jpg")));
+    const QImage opened = *window.canvas->image;
+    const QImage edited = editPhoto(&window);
+    QImage* editedPhoto = window.canvas->image;
+    const int undoSteps = window.canvas->undoStack->count();
+
+    window.viewOriginal();
+
+    QCOMPARE(*window.canvas->image, opened);
+    QCOMPARE(window.canvas->hiddenImage, editedPhoto);
+    QVERIFY(window.canvas->viewingOriginal);
+    QVERIFY(!window.canvas->donorVisible);
+
+    window.hideOriginal();
+
+    QCOMPARE(window.canvas->image, editedPhoto);
+    QCOMPARE(*window.canvas->image, edited);
+    QVERIFY(!window.canvas->hiddenImage);
+    QVERIFY(!window.canvas->viewingOriginal);
+    QVERIFY(window.canvas->donorVisible);
+    QCOMPARE(window.canvas->undoStack->count(), undoSteps);
+}
+
+void TestZoom::viewOriginalWithUnreadableCopy()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const QImage edited = editPhoto(&window);
+    QVERIFY(window.canvas->originalFile->resize(100));
+
+    window.viewOriginal();
+
+    QCOMPARE(*window.canvas->image, edited);
+    QVERIFY(!window.canvas->hiddenImage);
+    QVERIFY(window.canvas->viewingOriginal);
+    window.hideOriginal();
+    QCOMPARE(*window.canvas->image, edited);
+    QVERIFY(!window.canvas->viewingOriginal);
+}
+
+void TestZoom::secondPressKeepsEditedPhoto()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const QImage edited = editPhoto(&window);
+
+    window.viewOriginal();
+    window.viewOriginal();
+    window.hideOriginal();
+
+    QCOMPARE(*window.canvas->image, edited);
+    QVERIFY(!window.canvas->hiddenImage);
+}
+
+void TestZoom::closeWhileViewingOriginal()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    editPhoto(&window);
+    window.viewOriginal();
+
+    QVERIFY(window.closeImage());
+    window.hideOriginal();
+
+    QVERIFY(!window.canvas->image);
+    QVERIFY(!window.canvas->hiddenImage);
+    QVERIFY(!window.canvas->viewingOriginal);
+    window.canvas->repaint();
+}
+
+void TestZoom::saveAndCopyWhileViewingOriginalUseEditedPhoto()
+{
+    QTemporaryDir folder;
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
+    const QImage edited = editPhoto(&window);
+    window.viewOriginal();
+    const QString path = folder.filePath(QStringLiteral("saved.png"));
+
+    QVERIFY(window.saveFile(path, -1));
+    window.copyToClipboard();
+
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), edited);
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), edited);
+    window.hideOriginal();
+    QCOMPARE(*window.canvas->image, edited);
+}
+
+QTEST_MAIN(TestZoom)
+#include "test_zoom.moc"
