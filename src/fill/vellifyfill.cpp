@@ -22,10 +22,17 @@ bool stderrIsTerminal()
 #endif
 }
 
+// The command reports in one line of its own; the decoders' warnings (for
+// example on a damaged file) would only repeat it.
+void silent(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
 }
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(silent);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream errors(stderr);
