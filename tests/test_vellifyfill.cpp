@@ -1,0 +1,285 @@
+// The headless command end to end: it reads, fills and writes like the
+// program, and every bad input gives a one-line error, a non-zero status and
+// leaves OUTPUT untouched.
+
+#include "photometadata.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray errors;
+};
+
+Run runCommand(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Words of the image whose positions the selection picture does not set.
+bool sameOutsideSelection(const QImage& a, const QImage& b, const QImage& selection)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb set = selection.pixel(x, y);
+            if (qAlpha(set) != 0 && (set & 0xFFFFFF) != 0)
+                continue;
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+}
+
+class VellifyFillTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void help_PrintsUsage();
+    void fill_ChangesOnlyTheSelection();
+    void fill_IsRepeatable();
+    void masks_OfEveryKind_SelectTheSameObject_data();
+    void masks_OfEveryKind_SelectTheSameObject();
+    void masks_ReferToTheUprightPhoto();
+    void output_CarriesExifAndProgramIptc();
+    void userDonor_LimitsTheSource();
+    void badInput_FailsAndLeavesOutputUntouched_data();
+    void badInput_FailsAndLeavesOutputUntouched();
+
+private:
+    QTemporaryDir folder;
+};
+
+void VellifyFillTest::help_PrintsUsage()
+{
+    const Run run = runCommand({QStringLiteral("--help")});
+
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("Usage: vellify-fill --mask MASK"));
+}
+
+void VellifyFillTest::fill_ChangesOnlyTheSelection()
+{
+    const QString output = folder.filePath(QStringLiteral("only.png"));
+    const Run run = runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
+                                testsupport::fixture("cat_451x300_rgb8_no_exif.png"), output});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.errors.isEmpty());
+
+    const QImage input(testsupport::fixture("cat_451x300_rgb8_no_exif.png"));
+    const QImage result(output);
+    const QImage selection(testsupport::fixture("mask_cat_451x300_rgba_red.png"));
+
+    QCOMPARE(result.size(), input.size());
+    QVERIFY(sameOutsideSelection(result, input, selection));
+    QVERIFY(!sameOutsideSelection(result, input, QImage(input.size(), QImage::Format_ARGB32)));
+}
+
+void VellifyFillTest::fill_IsRepeatable()
+{
+    QStringList outputs;
+    for (const char* name : {"first.png", "second.png"}) {
+        outputs << folder.filePath(QString::fromLatin1(name));
+        const Run run = runCommand({QStringLiteral("--quiet"), QStringLiteral("--guide"), QStringLiteral("250,0,250,299"),
+                                    QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
+                                    testsupport::fixture("cat_451x300_rgb8_no_exif.png"), outputs.last()});
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    QCOMPARE(QImage(outputs.at(0)), QImage(outputs.at(1)));
+}
+
+void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject_data()
+{
+    QTest::addColumn<QString>("mask");
+
+    QTest::newRow("grey, white selects") << "mask_cat_451x300_bw_gray8.png";
+    QTest::newRow("RGB, white selects") << "mask_cat_451x300_bw_rgb8.png";
+    QTest::newRow("palette with transparency") << "mask_cat_451x300_palette8.png";
+}
+
+void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject()
+{
+    QFETCH(QString, mask);
+    const QString reference = folder.filePath(QStringLiteral("red.png"));
+    const QString output = folder.filePath(QStringLiteral("other.png"));
+    const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+
+    QCOMPARE(runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"), photo,
+                         reference}).exitCode, 0);
+    QCOMPARE(runCommand({QStringLiteral("--mask"), testsupport::fixture(mask), photo, output}).exitCode, 0);
+
+    QCOMPARE(QImage(output), QImage(reference));
+}
+
+void VellifyFillTest::masks_ReferToTheUprightPhoto()
+{
+    const QString output = folder.filePath(QStringLiteral("upright.png"));
+    const QString photo = testsupport::fixture("cat_451x300_exif_orientation6.jpg");
+
+    const Run upright =
+        runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_300x451_rgba_red_rot90cw.png"), photo,
+                    output});
+    const Run stored = runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
+                                   photo, folder.filePath(QStringLiteral("stored.png"))});
+
+    QCOMPARE(upright.exitCode, 0);
+    QCOMPARE(QImage(output).size(), QSize(300, 451));
+    QVERIFY(stored.exitCode != 0);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("stored.png"))));
+}
+
+void VellifyFillTest::output_CarriesExifAndProgramIptc()
+{
+    const QString output = folder.filePath(QStringLiteral("exif.jpg"));
+    const Run run =
+        runCommand({QStringLiteral("--quality"), QStringLiteral("90"), QStringLiteral("--mask"),
+                    testsupport::fixture("mask_cat_300x451_rgba_red_rot90cw.png"),
+                    testsupport::fixture("cat_451x300_exif_orientation6.jpg"), output});
+    QCOMPARE(run.exitCode, 0);
+
+    PhotoMetadata written;
+    QVERIFY(written.read(output));
+    QCOMPARE(written.orientation(), 1);
+    QVERIFY(!written.isEmpty());
+    const QByteArray bytes = fileBytes(output);
+    QVERIFY(bytes.contains("Vellify"));
+    QVERIFY(bytes.contains("\x1b%G"));
+}
+
+void VellifyFillTest::userDonor_LimitsTheSource()
+{
+    // A donor of one pure colour: every filled pixel must take that colour.
+    const QString photoPath = folder.filePath(QStringLiteral("two-colours.png"));
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(0xFF2040A0);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 60; x < 80; ++x)
+            photo.setPixel(x, y, 0xFFE0C010);
+    QVERIFY(photo.save(photoPath));
+    QImage mask(80, 60, QImage::Format_ARGB32);
+    mask.fill(0);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            mask.setPixel(x, y, 0xFFFFFFFF);
+    QImage donor(80, 60, QImage::Format_ARGB32);
+    donor.fill(0);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 62; x < 80; ++x)
+            donor.setPixel(x, y, 0xFF00FF00);
+    const QString maskPath = folder.filePath(QStringLiteral("m.png"));
+    const QString donorPath = folder.filePath(QStringLiteral("d.png"));
+    QVERIFY(mask.save(maskPath));
+    QVERIFY(donor.save(donorPath));
+    const QString output = folder.filePath(QStringLiteral("donor-out.png"));
+
+    QCOMPARE(runCommand({QStringLiteral("--mask"), maskPath, QStringLiteral("--donor"), donorPath, photoPath, output})
+                 .exitCode,
+             0);
+
+    const QImage result(output);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            QCOMPARE(result.pixel(x, y), 0xFFE0C010u);
+}
+
+void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<int>("status");
+
+    const QString red = testsupport::fixture("mask_cat_451x300_rgba_red.png");
+    const QString cat = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+    const QStringList withMask = {QStringLiteral("--mask"), red};
+
+    QTest::newRow("empty photo") << withMask << testsupport::fixture("bad_empty.jpg") << "out.png" << 1;
+    QTest::newRow("text as photo") << withMask << testsupport::fixture("bad_text_file.png") << "out.png" << 1;
+    QTest::newRow("truncated header") << withMask << testsupport::fixture("bad_truncated_in_header_100x100.jpg")
+                                      << "out.png" << 1;
+    QTest::newRow("huge declared size") << withMask << testsupport::fixture("bomb_50000x50000_rgb8.png") << "out.png"
+                                        << 1;
+    QTest::newRow("missing photo") << withMask << QStringLiteral("/nonexistent/photo.jpg") << "out.png" << 1;
+    QTest::newRow("no mask option") << QStringList() << cat << "out.png" << 2;
+    QTest::newRow("unreadable mask") << QStringList{"--mask", testsupport::fixture("bad_text_file.png")} << cat
+                                     << "out.png" << 1;
+    QTest::newRow("mask of another size")
+        << QStringList{"--mask", testsupport::fixture("mask_cat_450x300_rgba_red_wrong_size.png")} << cat << "out.png"
+        << 1;
+    QTest::newRow("empty selection") << QStringList{"--mask", testsupport::fixture("mask_cat_451x300_rgba_empty.png")}
+                                     << cat << "out.png" << 1;
+    QTest::newRow("donor of another size")
+        << (withMask + QStringList{"--donor", testsupport::fixture("mask_cat_450x300_rgba_red_wrong_size.png")}) << cat
+        << "out.png" << 1;
+    QTest::newRow("donor only under the selection") << (withMask + QStringList{"--donor", red}) << cat << "out.png"
+                                                    << 1;
+    QTest::newRow("guide with three numbers") << (withMask + QStringList{"--guide", "1,2,3"}) << cat << "out.png" << 2;
+    QTest::newRow("guide with words") << (withMask + QStringList{"--guide", "a,b,c,d"}) << cat << "out.png" << 2;
+    QTest::newRow("unknown option") << (withMask + QStringList{"--bogus"}) << cat << "out.png" << 2;
+    QTest::newRow("quality out of range") << (withMask + QStringList{"--quality", "101"}) << cat << "out.jpg" << 2;
+    QTest::newRow("quality not a number") << (withMask + QStringList{"--quality", "high"}) << cat << "out.jpg" << 2;
+    QTest::newRow("format without writer") << withMask << cat << "out.gif" << 1;
+    QTest::newRow("no suffix") << withMask << cat << "out" << 1;
+    QTest::newRow("folder that does not exist") << withMask << cat << "missing/out.png" << 1;
+}
+
+void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, photo);
+    QFETCH(QString, outputName);
+    QFETCH(int, status);
+    const QString fresh = folder.filePath(QStringLiteral("fresh-") + outputName.section(QLatin1Char('/'), -1));
+    const QString existing = folder.filePath(QStringLiteral("existing-") + outputName.section(QLatin1Char('/'), -1));
+    const QString target = outputName.contains(QLatin1Char('/')) ? folder.filePath(outputName) : fresh;
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("previous content");
+    }
+
+    // A target in a missing folder cannot exist beforehand; every other call
+    // is made once for a new and once for an existing OUTPUT.
+    QList<Run> runs = {runCommand(options + QStringList{photo, target})};
+    if (!outputName.contains(QLatin1Char('/')))
+        runs << runCommand(options + QStringList{photo, existing});
+
+    for (const Run& run : runs) {
+        QCOMPARE(run.exitCode, status);
+        QVERIFY2(run.errors.startsWith("vellify-fill: "), run.errors.constData());
+        QCOMPARE(run.errors.count('\n'), 1);
+        QVERIFY(run.errors.endsWith('\n'));
+    }
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(fileBytes(existing), QByteArray("previous content"));
+}
+
+QTEST_MAIN(VellifyFillTest)
+#include "test_vellifyfill.moc"
