@@ -62,6 +62,7 @@ MainWindow::MainWindow()
     , wasIndexed8(false)
     , pendingImageChange(nullptr)
     , workerRunning(false)
+    , fillOutputReady(false)
 {
     progressTimer = new QTimer(this);
     connect(progressTimer, &QTimer::timeout, this, &MainWindow::updateProgress);

@@ -134,6 +134,9 @@ public:
     bool workerRunning;
     FillInput fillInput;
     FillOutput fillOutput;
+    // Set by the worker (release) once fillOutput is complete; read with
+    // acquire before the GUI thread touches fillOutput.
+    std::atomic<bool> fillOutputReady;
 
     // Menus
     QMenu* fileMenu;

@@ -22,6 +22,10 @@ void MainWindow::vellify()
 {
     if (workerRunning || !canvas->image)
         return;
+    // The fill works on the edited photo, never on the one shown while View
+    // Original is held.
+    if (canvas->viewingOriginal)
+        hideOriginal();
     canvas->prepareGuideImage();
     pendingImageChange = new ImageChangeCommand(canvas);
     levelCount = fillLevelCount(canvas->maskRect);
@@ -36,6 +40,7 @@ void MainWindow::vellify()
     fillInput.guideLineCount = canvas->lines.size();
     fillInput.debugTiming = debugTiming;
     fillOutput = FillOutput();
+    fillOutputReady.store(false, std::memory_order_relaxed);
 
     auto* worker = new VellifyThread(*this);
     connect(worker, &QThread::finished, this, &MainWindow::vellifyFinished);
@@ -57,6 +62,7 @@ void MainWindow::vellify()
 void MainWindow::vellifyProc()
 {
     fillOutput = runFill(fillInput, cancelRequested, levelsDone, levelProgress);
+    fillOutputReady.store(true, std::memory_order_release);
 }
 
 bool MainWindow::fillRunning() const
@@ -68,6 +74,8 @@ void MainWindow::vellifyFinished()
 {
     workerRunning = false;
     progressTimer->stop();
+    // Pairs with the worker's release store: all it wrote is visible from here on.
+    (void)fillOutputReady.load(std::memory_order_acquire);
     // Drop the run's copies first, so applying the result does not copy the photo.
     fillInput = FillInput();
     const FillOutput output = fillOutput;

@@ -1,0 +1,238 @@
+// The fill job on the real main window: a painted object is removed as one
+// undo step that changes only the selected pixels, a cancelled run changes
+// nothing, and the program and the headless command give the same pixels.
+// Also run under ThreadSanitizer (scripts/test.sh --thread).
+
+#include "canvastesting.h"
+#include "mainwindow.h"
+#include "markertool.h"
+#include "scribblearea.h"
+#include "sliderspinbox.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSlider>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Photo words that the selection picture leaves alone must be unchanged.
+int changedOutside(const QImage& before, const QImage& after, const QImage& mask)
+{
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (mask.pixel(x, y) == 0 && before.pixel(x, y) != after.pixel(x, y))
+                ++changed;
+    return changed;
+}
+
+int changedInside(const QImage& before, const QImage& after, const QImage& mask)
+{
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (mask.pixel(x, y) != 0 && before.pixel(x, y) != after.pixel(x, y))
+                ++changed;
+    return changed;
+}
+
+void clickCancelWhenShown(MainWindow* window, int delayMs)
+{
+    QTimer::singleShot(delayMs, window, [window]() {
+        for (auto* button : window->progressDialog->findChildren<QPushButton*>())
+            button->click();
+    });
+}
+
+}
+
+class FillJobTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void paintedObject_IsRemoved_AsOneUndoStep();
+    void cancel_LeavesPhotoAndHistoryUntouched();
+    void runsAndCancels_Repeatedly();
+    void program_And_HeadlessCommand_GiveTheSamePixels();
+    void fill_WhileViewOriginalIsHeld_UsesTheEditedPhoto();
+
+private:
+    void openPhoto(const QImage& photo);
+    void paintStroke(const QVector<QPoint>& path, int markerSize);
+
+    QTemporaryDir folder;
+    std::unique_ptr<testsupport::TemporarySettings> settings;
+    MainWindow* window = nullptr;
+};
+
+void FillJobTest::initTestCase()
+{
+    Q_INIT_RESOURCE(vellify);
+}
+
+void FillJobTest::init()
+{
+    settings = std::make_unique<testsupport::TemporarySettings>();
+    settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
+    settings->set(QStringLiteral("Settings/AutoAdjustMarkerSize"), false);
+    window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1000, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void FillJobTest::cleanup()
+{
+    QTRY_VERIFY(!window->fillRunning());
+    delete window;
+    settings.reset();
+}
+
+void FillJobTest::openPhoto(const QImage& photo)
+{
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(path));
+    window->loadFile(path);
+    QVERIFY(window->canvas->image);
+}
+
+void FillJobTest::paintStroke(const QVector<QPoint>& path, int markerSize)
+{
+    window->markerSizeBox->slider->setValue(markerSize);
+    canvastesting::drag(window->canvas, path);
+}
+
+void FillJobTest::paintedObject_IsRemoved_AsOneUndoStep()
+{
+    // The astronaut has transparent corners: their exact words must survive.
+    openPhoto(QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")));
+    paintStroke({{60, 60}, {120, 80}, {180, 90}}, 14);
+    const QImage before = window->canvas->image->copy();
+    const QImage mask = window->canvas->maskImage->copy();
+    const QRect maskRect = window->canvas->maskRect;
+    const int steps = window->canvas->undoStack->count();
+    QVERIFY(maskRect.isValid());
+
+    window->vellifyAct->trigger();
+
+    const QImage filled = window->canvas->image->copy();
+    QCOMPARE(changedOutside(before, filled, mask), 0);
+    QVERIFY(changedInside(before, filled, mask) > 0);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            if (mask.pixel(x, y) != 0)
+                QCOMPARE(qAlpha(filled.pixel(x, y)), 255);
+    QCOMPARE(window->canvas->undoStack->count(), steps + 1);
+    QVERIFY(!window->canvas->maskRect.isValid());
+    QVERIFY(window->isWindowModified());
+    QVERIFY(!window->vellifyAct->isEnabled());
+
+    window->canvas->undoStack->undo();
+    QCOMPARE(*window->canvas->image, before);
+    QCOMPARE(*window->canvas->maskImage, mask);
+    QCOMPARE(window->canvas->maskRect, maskRect);
+    QVERIFY(window->vellifyAct->isEnabled());
+
+    window->canvas->undoStack->redo();
+    QCOMPARE(*window->canvas->image, filled);
+    QVERIFY(!window->canvas->maskRect.isValid());
+}
+
+void FillJobTest::cancel_LeavesPhotoAndHistoryUntouched()
+{
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png"))
+                  .scaled(1800, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    paintStroke({{300, 300}, {1500, 400}, {1500, 900}, {300, 1000}}, 300);
+    const QImage before = window->canvas->image->copy();
+    const QImage mask = window->canvas->maskImage->copy();
+    const int steps = window->canvas->undoStack->count();
+    clickCancelWhenShown(window, 30);
+
+    window->vellify();
+
+    if (window->fillRunning()) {
+        QVERIFY(!window->isEnabled());
+        window->vellifyAct->trigger();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window->fillRunning(), 60000);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(*window->canvas->image, before);
+    QCOMPARE(*window->canvas->maskImage, mask);
+    QCOMPARE(window->canvas->undoStack->count(), steps);
+    QVERIFY(!window->progressDialog->isVisible());
+}
+
+void FillJobTest::runsAndCancels_Repeatedly()
+{
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
+    for (const int delay : {0, 5, 20, 60, -1}) {
+        paintStroke({{150, 150}, {300, 170}}, 40);
+        const int steps = window->canvas->undoStack->count();
+        if (delay >= 0)
+            clickCancelWhenShown(window, delay);
+
+        window->vellify();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window->fillRunning(), 60000);
+        QVERIFY(window->isEnabled());
+        if (delay < 0)
+            QCOMPARE(window->canvas->undoStack->count(), steps + 1);
+        else
+            QVERIFY(window->canvas->undoStack->count() <= steps + 1);
+    }
+}
+
+void FillJobTest::program_And_HeadlessCommand_GiveTheSamePixels()
+{
+    const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+    const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
+    const QString output = folder.filePath(QStringLiteral("headless.png"));
+    QProcess command;
+    command.start(QStringLiteral(VELLIFY_FILL_COMMAND),
+                  {QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, photo, output});
+    QVERIFY(command.waitForFinished(120000));
+    QCOMPARE(command.exitCode(), 0);
+
+    window->loadFile(photo);
+    QImage selection(mask);
+    window->canvas->loadMaskImage(&selection);
+    window->vellify();
+
+    QCOMPARE(window->canvas->image->convertToFormat(QImage::Format_RGB32),
+             QImage(output).convertToFormat(QImage::Format_RGB32));
+}
+
+void FillJobTest::fill_WhileViewOriginalIsHeld_UsesTheEditedPhoto()
+{
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
+    paintStroke({{100, 100}, {200, 120}}, 30);
+    window->vellify();
+    const QImage firstResult = window->canvas->image->copy();
+    paintStroke({{300, 200}, {360, 220}}, 30);
+
+    window->viewOriginal();
+    window->vellify();
+    window->hideOriginal();
+
+    QVERIFY(!window->canvas->viewingOriginal);
+    int keptFromFirstFill = 0;
+    for (int y = 90; y < 130; ++y)
+        for (int x = 90; x < 210; ++x)
+            keptFromFirstFill += window->canvas->image->pixel(x, y) == firstResult.pixel(x, y);
+    QCOMPARE(keptFromFirstFill, 40 * 120);
+}
+
+QTEST_MAIN(FillJobTest)
+#include "test_filljob.moc"
