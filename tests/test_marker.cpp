@@ -43,6 +43,7 @@ private slots:
     void stroke_Should_FollowPhotoEdge_When_DraggedOutside();
     void sizeChangeDuringStroke_Should_StillUndoExactly();
     void otherButtons_Should_BeIgnored();
+    void photoReplacedMidStroke_Should_LeaveNoPendingStroke();
 
     void mainWindow_Should_DriveMarkerSizeAndEraser();
 
@@ -344,6 +345,21 @@ void TestMarker::otherButtons_Should_BeIgnored()
     QVERIFY(!marker->drawing);
     QCOMPARE(area->undoStack->count(), 0);
     QCOMPARE(contentBox(*area->maskImage), QRect());
+}
+
+void TestMarker::photoReplacedMidStroke_Should_LeaveNoPendingStroke()
+{
+    sendMouse(area, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
+    sendMouse(area, QEvent::MouseMove, QPoint(90, 60), Qt::LeftButton);
+
+    loadPhoto(area, 120, 90);
+    sendMouse(area, QEvent::MouseMove, QPoint(100, 70), Qt::LeftButton);
+    sendMouse(area, QEvent::MouseButtonRelease, QPoint(100, 70), Qt::LeftButton);
+
+    QVERIFY(!marker->drawing);
+    QCOMPARE(area->undoStack->count(), 0);
+    QCOMPARE(contentBox(*area->maskImage), QRect());
+    QVERIFY(!area->maskRect.isValid());
 }
 
 void TestMarker::mainWindow_Should_DriveMarkerSizeAndEraser()

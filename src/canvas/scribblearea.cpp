@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 ScribbleArea::ScribbleArea()
@@ -58,8 +59,42 @@ void ScribbleArea::releaseLayers()
     originalFile = nullptr;
 }
 
+namespace {
+
+void freeLayer(void* bits)
+{
+    std::free(bits);
+}
+
+// A cleared ARGB32 layer in zeroed memory: the system hands out zero pages
+// when they are first touched, far faster than filling a big layer.
+QImage* newClearedLayer(const QSize& size)
+{
+    const size_t bytesPerLine = size_t(size.width()) * sizeof(QRgb);
+    void* bits = std::calloc(bytesPerLine * size_t(size.height()), 1);
+    if (!bits)
+        return new QImage;
+    return new QImage(static_cast<uchar*>(bits), size.width(), size.height(), int(bytesPerLine),
+                      QImage::Format_ARGB32, freeLayer, bits);
+}
+
+}
+
+void ScribbleArea::endToolGesture()
+{
+    // A shortcut can replace the photo while the mouse button is still down;
+    // the tool then finishes (or, for an open polygon, drops) its gesture on
+    // the old layers, and the undo history that follows is cleared anyway.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    tool->mouseReleaseEvent(&release);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    tool->keyPressEvent(&escape);
+}
+
 void ScribbleArea::setImage(QImage* newImage)
 {
+    if (image && tool)
+        endToolGesture();
     ImageViewer::setImage(newImage);
     update();
     undoStack->clear();
@@ -78,8 +113,8 @@ void ScribbleArea::setImage(QImage* newImage)
         originalFile->reset();
     }
 
-    maskImage = new QImage(image->size(), QImage::Format_ARGB32);
-    donorImage = new QImage(image->size(), QImage::Format_ARGB32);
+    maskImage = newClearedLayer(image->size());
+    donorImage = newClearedLayer(image->size());
     guideImage = new QImage(image->size(), QImage::Format_ARGB32);
     if (maskImage->isNull() || donorImage->isNull() || guideImage->isNull()) {
         // Not enough memory for the layers: the canvas cannot edit this photo,
@@ -88,8 +123,6 @@ void ScribbleArea::setImage(QImage* newImage)
         ImageViewer::setImage(nullptr);
         return;
     }
-    maskImage->fill(0);
-    donorImage->fill(0);
 
     lines.clear();
     update();

@@ -98,6 +98,7 @@ protected:
 
 private:
     void releaseLayers();
+    void endToolGesture();
     // True for the two formats whose pixels are QRgb words.
     static bool holdsWords(const QImage& image);
 };
