@@ -22,7 +22,7 @@ case "${1:-}" in
     --thread)
         cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIFY_TSAN=ON -DVELLIFY_BUILD_BENCH=OFF
         cmake --build build-tsan --parallel "$(nproc)" --target test_filljob
-        export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+        export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp
         ctest --test-dir build-tsan --output-on-failure -R '^test_filljob$'
         ;;
     "")
