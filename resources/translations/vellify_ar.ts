@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>تم حفظ الملف</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>تعذّرت كتابة بيانات التراجع أو قراءتها.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>فتح قناع</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>حجم القناع لا يساوي حجم الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>File saved</source>
         <translation>Datei gespeichert</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Die Daten zum Rückgängigmachen konnten nicht geschrieben oder gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Maske öffnen</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Die Maskengröße entspricht nicht der Bildgröße.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>Archivo guardado</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>No se pudieron escribir ni leer los datos para deshacer.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Abrir máscara</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>El tamaño de la máscara no coincide con el de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -273,7 +273,7 @@ marqueur</translation>
         <source>The image has been modified.
 Do you want to save your changes?</source>
         <translation>L&apos;image a été modifiée.
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -355,6 +355,22 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>File saved</source>
         <translation>Fichier enregistré</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Impossible d&apos;écrire ou de lire les données d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Ouvrir un masque</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>La taille du masque ne correspond pas à celle de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -402,7 +418,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Your Email:</source>
-        <translation>Votre adresse e-mail :</translation>
+        <translation>Votre adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Welcome</source>

@@ -355,6 +355,22 @@ Salvare le modifiche?</translation>
         <source>File saved</source>
         <translation>File salvato</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Impossibile scrivere o leggere i dati di annullamento.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Apri maschera</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Le dimensioni della maschera non corrispondono a quelle dell&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

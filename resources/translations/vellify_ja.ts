@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>ファイルを保存しました</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>元に戻すためのデータを書き込めないか、読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>マスクを開く</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>マスクのサイズが画像のサイズと一致しません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

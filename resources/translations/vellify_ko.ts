@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>파일을 저장했습니다</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>실행 취소 데이터를 쓰거나 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>마스크 열기</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>마스크 크기가 이미지 크기와 같지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Vil du lagre endringene?</translation>
         <source>File saved</source>
         <translation>Filen er lagret</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Angredata kunne ikke skrives eller leses.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Åpne maske</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Maskestørrelsen er ikke lik bildestørrelsen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Deseja salvar as alterações?</translation>
         <source>File saved</source>
         <translation>Arquivo salvo</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Não foi possível gravar ou ler os dados para desfazer.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Abrir máscara</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>O tamanho da máscara não é igual ao tamanho da imagem.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>Файл сохранён</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Не удалось записать или прочитать данные для отмены.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Открыть маску</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Размер маски не совпадает с размером изображения.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

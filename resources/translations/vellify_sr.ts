@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>Датотека је сачувана</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Подаци за опозив нису могли да буду уписани или прочитани.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сачувај као</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Отвори маску</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Величина маске није једнака величини слике.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>File saved</source>
         <translation>Dosya kaydedildi</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>Geri alma verileri yazılamadı veya okunamadı.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Maske Aç</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Maske boyutu görüntü boyutuyla aynı değil.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -355,6 +355,22 @@ Do you want to save your changes?</source>
         <source>File saved</source>
         <translation>文件已保存</translation>
     </message>
+    <message>
+        <source>Undo data could not be written or read.</source>
+        <translation>无法写入或读取撤销数据。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>打开蒙版</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>蒙版尺寸与图像尺寸不一致。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
