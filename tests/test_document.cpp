@@ -358,6 +358,7 @@ void TestDocument::drop()
     MainWindow window;
 
     dropUrls(&window, urls);
+    QCoreApplication::processEvents();
 
     QCOMPARE(window.canvas->image ? window.canvas->image->size() : QSize(), opened);
 }

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -170,8 +171,10 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (urls.isEmpty())
         return;
     const QString path = urls.first().toLocalFile();
+    // Opened once the drop has returned: the unsaved-changes question or an
+    // error box must not hold the application the file was dragged from.
     if (!path.isEmpty())
-        loadFile(path);
+        QTimer::singleShot(0, this, [this, path]() { loadFile(path); });
 }
 
 void MainWindow::openFromClipboard()
