@@ -42,8 +42,7 @@
 
 namespace {
 
-struct Workload
-{
+struct Workload {
     QString name;
     QSize size;
     QString selection; // "object", "region" or "scratch"
@@ -51,9 +50,8 @@ struct Workload
 
 QVector<Workload> allWorkloads()
 {
-    const QVector<QPair<QString, QSize>> sizes = { { "1MP", QSize(1224, 816) },
-                                                   { "12MP", QSize(4240, 2832) },
-                                                   { "24MP", QSize(6000, 4000) } };
+    const QVector<QPair<QString, QSize>> sizes
+        = { { "1MP", QSize(1224, 816) }, { "12MP", QSize(4240, 2832) }, { "24MP", QSize(6000, 4000) } };
     QVector<Workload> workloads;
     for (const auto& size : sizes) {
         for (const QString selection : { "object", "region", "scratch" })
@@ -65,8 +63,8 @@ QVector<Workload> allWorkloads()
 QImage tiledPhoto(const QSize& size)
 {
     QImage tile(QStringLiteral(VELLIFY_FIXTURES "/cat_451x300_rgb8_no_exif.png"));
-    tile = tile.convertToFormat(QImage::Format_RGB32).scaled(tile.size() * 2, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation);
+    tile = tile.convertToFormat(QImage::Format_RGB32)
+               .scaled(tile.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage photo(size, QImage::Format_RGB32);
     QPainter painter(&photo);
     for (int row = 0; row * tile.height() < size.height(); ++row) {
@@ -211,7 +209,7 @@ int runWorkload(const Workload& workload, int runs, const QString& command)
     }
     const qint64 commandTime = command.isEmpty() ? -1 : timeCommand(command, input.photo, input.mask, input.donor);
     std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld\n", qPrintable(workload.name), input.levelCount, best, peak,
-                before, qPrintable(checksum), commandTime, bestCpu);
+        before, qPrintable(checksum), commandTime, bestCpu);
     return 0;
 }
 
@@ -273,7 +271,7 @@ int main(int argc, char* argv[])
     int mismatches = 0;
 
     std::printf("%-14s %6s %10s %10s %10s %10s %18s %8s %11s\n", "workload", "levels", "fill ms", "cpu ms", "peak MB",
-                "B/pixel", "checksum", "check", "command ms");
+        "B/pixel", "checksum", "check", "command ms");
     for (const Workload& workload : allWorkloads()) {
         if (!only.isEmpty() && !workload.name.contains(only))
             continue;
@@ -302,8 +300,8 @@ int main(int argc, char* argv[])
         if (update)
             stored.insert(workload.name, checksum);
         std::printf("%-14s %6s %10s %10s %10.1f %10.1f %18s %8s %11s\n", qPrintable(workload.name),
-                    fields[2].constData(), fields[3].constData(), fields[8].constData(), peak / 1048576.0, peak / pixels,
-                    qPrintable(checksum), qPrintable(verdict), fields[7] == "-1" ? "-" : fields[7].constData());
+            fields[2].constData(), fields[3].constData(), fields[8].constData(), peak / 1048576.0, peak / pixels,
+            qPrintable(checksum), qPrintable(verdict), fields[7] == "-1" ? "-" : fields[7].constData());
         std::fflush(stdout);
     }
     if (update && !writeChecksums(stored)) {

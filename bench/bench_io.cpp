@@ -110,8 +110,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot write %s\n", qPrintable(photoPath));
         return 1;
     }
-    std::printf("%d x %d JPEG, %lld bytes, median of %d runs\n", PhotoWidth, PhotoHeight,
-                QFileInfo(photoPath).size(), runs);
+    std::printf(
+        "%d x %d JPEG, %lld bytes, median of %d runs\n", PhotoWidth, PhotoHeight, QFileInfo(photoPath).size(), runs);
 
     MainWindow window;
     window.loadFile(photoPath);

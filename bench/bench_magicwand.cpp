@@ -44,8 +44,7 @@ struct Workload {
     int tolerance;
 };
 
-class Timings
-{
+class Timings {
 public:
     void add(const char* phase, double ms)
     {

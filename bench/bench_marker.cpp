@@ -117,8 +117,8 @@ void measureStroke(ScribbleArea* area, QPoint start, Figures* figures)
 void report(const char* name, const Figures& figures)
 {
     std::printf("  %-7s press %7.2f  move %6.3f (max %6.3f)  release->pushed %7.2f  undo %7.2f  redo %7.2f ms\n", name,
-                median(figures.press), median(figures.moveMedian), median(figures.moveMax), median(figures.release),
-                median(figures.undo), median(figures.redo));
+        median(figures.press), median(figures.moveMedian), median(figures.moveMax), median(figures.release),
+        median(figures.undo), median(figures.redo));
 }
 
 }
@@ -139,8 +139,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the fixture photo\n");
         return 1;
     }
-    std::printf("photo %d x %d, stroke %d pixels, marker %d, %d runs, medians\n", PhotoWidth, PhotoHeight,
-                StrokeLength, MarkerSize, runs);
+    std::printf("photo %d x %d, stroke %d pixels, marker %d, %d runs, medians\n", PhotoWidth, PhotoHeight, StrokeLength,
+        MarkerSize, runs);
 
     struct Selection {
         const char* name;

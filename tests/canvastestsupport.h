@@ -37,12 +37,12 @@ inline void fillRect(QImage* layer, const QRect& r, QRgb word)
 // Fills r of a layer (or clears it with the canvas's eraser on) as one
 // MaskChangeCommand, announcing the change first as the marker does.
 inline void editLayer(ScribbleArea* area, int layer, const QRect& r,
-                      MaskChangeCommand::SnapshotMode mode = MaskChangeCommand::SnapshotMode::OnDemand)
+    MaskChangeCommand::SnapshotMode mode = MaskChangeCommand::SnapshotMode::OnDemand)
 {
     auto* command = new MaskChangeCommand(area, layer, mode);
     command->saveBeforeState(r);
-    const QRgb word = area->eraser ? 0 : (layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor
-                                                                            : ScribbleArea::MaskColor);
+    const QRgb word
+        = area->eraser ? 0 : (layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor : ScribbleArea::MaskColor);
     fillRect(area->layerImage(layer), r, word);
     command->setChangedRect(r);
     area->undoStack->push(command);
@@ -71,21 +71,20 @@ inline QRect contentBox(const QImage& layer)
 }
 
 inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     if (type == QEvent::MouseMove)
         held = Qt::LeftButton;
     QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
-                      type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+        type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
     QApplication::sendEvent(widget, &event);
 }
 
 // Points the temporary folder at a plain file while alive, so every new
 // temporary file fails to open (a missing folder would not do: the file would
 // then go to the root folder, which is writable for root).
-class BrokenTemporaryFolder
-{
+class BrokenTemporaryFolder {
 public:
     BrokenTemporaryFolder()
     {
@@ -110,20 +109,37 @@ private:
     QVector<QPair<QByteArray, QByteArray>> saved;
 };
 
-class RecordingTool : public AbstractTool
-{
+class RecordingTool : public AbstractTool {
 public:
     explicit RecordingTool(ScribbleArea* area)
         : AbstractTool(area)
     {
     }
 
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
-    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
-    void paint(QPainter*) override { ++paints; }
-    void keyPressEvent(QKeyEvent*) override { ++keys; }
-    void updateCursor() override { ++cursorUpdates; }
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++presses;
+    }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        ++moves;
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        ++releases;
+    }
+    void paint(QPainter*) override
+    {
+        ++paints;
+    }
+    void keyPressEvent(QKeyEvent*) override
+    {
+        ++keys;
+    }
+    void updateCursor() override
+    {
+        ++cursorUpdates;
+    }
 
     int presses = 0;
     int moves = 0;

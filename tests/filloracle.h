@@ -12,8 +12,7 @@
 // engine's optimised grid and level solver must agree with cell for cell. It
 // favours being obviously right over being fast: every access is bounds-checked
 // and the neighbourhood is found by walking the spiral one position at a time.
-class FillOracle
-{
+class FillOracle {
 public:
     void load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide);
     void resampleFrom(const cv::Mat& level);

@@ -20,8 +20,7 @@
 
 namespace modalanswers {
 
-template <typename Dialog>
-void whenShown(QObject* owner, std::function<void(Dialog*)> action)
+template <typename Dialog> void whenShown(QObject* owner, std::function<void(Dialog*)> action)
 {
     auto* timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action]() {
@@ -61,7 +60,7 @@ inline std::shared_ptr<QString> answerMessage(QObject* owner)
 // Chooses fileName in the next file dialog, with filter selected when given;
 // selectedFilterOnShow receives the filter the dialog came up with.
 inline void chooseFile(QObject* owner, const QString& fileName, const QString& filter = QString(),
-                       std::shared_ptr<QString> selectedFilterOnShow = nullptr)
+    std::shared_ptr<QString> selectedFilterOnShow = nullptr)
 {
     whenShown<QFileDialog>(owner, [=](QFileDialog* dialog) {
         if (selectedFilterOnShow)

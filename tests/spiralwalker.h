@@ -4,8 +4,7 @@
 // oracle uses it. Walks a square spiral around (0, 0) in lattice units: (1, 0), (1, 1), (0, 1),
 // (-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1), (2, -1), ... Every ring is
 // completed before the next one starts; the centre is never produced.
-class SpiralWalker
-{
+class SpiralWalker {
 public:
     void advance();
 

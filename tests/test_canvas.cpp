@@ -15,8 +15,7 @@
 
 using namespace canvastest;
 
-class TestCanvas : public QObject
-{
+class TestCanvas : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,8 +174,8 @@ void TestCanvas::layerContentRect_data()
     QTest::addColumn<QRect>("expected");
 
     // The scanned area is (10, 10) to (19, 19).
-    QTest::newRow("bottom-right corner only") << QVector<QPoint> { QPoint(19, 19) }
-                                              << QVector<QRgb> { ScribbleArea::MaskColor } << QRect(19, 19, 1, 1);
+    QTest::newRow("bottom-right corner only")
+        << QVector<QPoint> { QPoint(19, 19) } << QVector<QRgb> { ScribbleArea::MaskColor } << QRect(19, 19, 1, 1);
     QTest::newRow("nothing") << QVector<QPoint>() << QVector<QRgb>() << QRect();
     QTest::newRow("stray values only") << QVector<QPoint> { QPoint(12, 12), QPoint(15, 17) }
                                        << QVector<QRgb> { 0x80FF0000, 0xFFFFFFFF } << QRect();
@@ -184,9 +183,9 @@ void TestCanvas::layerContentRect_data()
         << QVector<QPoint> { QPoint(11, 13), QPoint(16, 18), QPoint(10, 10) }
         << QVector<QRgb> { ScribbleArea::DonorColor, ScribbleArea::MaskColor, 0xFF00FF01 }
         << QRect(QPoint(11, 13), QPoint(16, 18));
-    QTest::newRow("outside the area is ignored") << QVector<QPoint> { QPoint(25, 25), QPoint(14, 14) }
-                                                 << QVector<QRgb> { ScribbleArea::MaskColor, ScribbleArea::MaskColor }
-                                                 << QRect(14, 14, 1, 1);
+    QTest::newRow("outside the area is ignored")
+        << QVector<QPoint> { QPoint(25, 25), QPoint(14, 14) }
+        << QVector<QRgb> { ScribbleArea::MaskColor, ScribbleArea::MaskColor } << QRect(14, 14, 1, 1);
 }
 
 void TestCanvas::layerContentRect()
@@ -377,7 +376,7 @@ void TestCanvas::mouseEvents_Should_ReachTool_OnlyWithPhoto()
     for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease })
         sendMouse(area, type, QPoint(10, 10), Qt::LeftButton);
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     QApplication::sendEvent(area, &wheel);
     QCOMPARE(tool->presses + tool->moves + tool->releases, 0);
     QCOMPARE(area->zoomFactor, 1.0f);
@@ -427,8 +426,8 @@ void TestCanvas::wheelNotch_Should_ZoomAndKeepPixelUnderPointer()
     const int cursorUpdates = tool->cursorUpdates;
     // Offsets 100, 100 before: (150, 120) is pixel (50, 20). After zooming to
     // 1.12 the photo is 112 x 56, offsets 94 and 97: the pixel is at (150, 119).
-    QWheelEvent wheel(QPointF(150.4, 119.6), QPointF(1150, 720), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(150.4, 119.6), QPointF(1150, 720), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
 
     QApplication::sendEvent(area, &wheel);
 

@@ -38,8 +38,7 @@ void addSnapshotModes()
 
 }
 
-class TestCommands : public QObject
-{
+class TestCommands : public QObject {
     Q_OBJECT
 
 private slots:

@@ -5,8 +5,7 @@
 
 using namespace filltest;
 
-class TestDefaultDonor : public QObject
-{
+class TestDefaultDonor : public QObject {
     Q_OBJECT
 
 private slots:

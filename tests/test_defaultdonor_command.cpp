@@ -11,8 +11,7 @@
 
 using namespace canvastest;
 
-class TestDefaultDonorCommand : public QObject
-{
+class TestDefaultDonorCommand : public QObject {
     Q_OBJECT
 
 private slots:

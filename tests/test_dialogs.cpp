@@ -26,12 +26,14 @@
 namespace {
 
 // Catches the addresses handed to the desktop's URL opener.
-class UrlCatcher : public QObject
-{
+class UrlCatcher : public QObject {
     Q_OBJECT
 
 public slots:
-    void open(const QUrl& url) { opened << url; }
+    void open(const QUrl& url)
+    {
+        opened << url;
+    }
 
 public:
     QList<QUrl> opened;
@@ -39,8 +41,7 @@ public:
 
 }
 
-class DialogsTest : public QObject
-{
+class DialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -173,7 +174,7 @@ void DialogsTest::showError_ShowsTextWithOneOkButton()
     window.showError(QStringLiteral("Cannot read file x.png."));
 
     QCOMPARE(shownText, QStringLiteral("Cannot read file x.png."));
-    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(buttons, QStringList { QStringLiteral("OK") });
 }
 
 void DialogsTest::qualityDlg_RangeAndInitialValue()
@@ -208,9 +209,12 @@ void DialogsTest::welcome_SubscriptionAddress_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("email");
 
-    QTest::newRow("plain") << "de" << "jane@example.com";
-    QTest::newRow("delimiters in the address") << "pt_BR" << "a&platform=mac#x=y+z@example.com";
-    QTest::newRow("spaces and percent") << "fr" << " 100% me@example.com ";
+    QTest::newRow("plain") << "de"
+                           << "jane@example.com";
+    QTest::newRow("delimiters in the address") << "pt_BR"
+                                               << "a&platform=mac#x=y+z@example.com";
+    QTest::newRow("spaces and percent") << "fr"
+                                        << " 100% me@example.com ";
 }
 
 void DialogsTest::welcome_SubscriptionAddress()
@@ -227,7 +231,7 @@ void DialogsTest::welcome_SubscriptionAddress()
     QStringList keys;
     for (const QString& field : query.split(QLatin1Char('&')))
         keys << field.section(QLatin1Char('='), 0, 0);
-    QCOMPARE(keys, QStringList({"product", "platform", "locale", "email"}));
+    QCOMPARE(keys, QStringList({ "product", "platform", "locale", "email" }));
     const QUrlQuery fields(url);
     QCOMPARE(fields.queryItemValue(QStringLiteral("product"), QUrl::FullyDecoded), QStringLiteral("vellify"));
     QCOMPARE(fields.queryItemValue(QStringLiteral("platform"), QUrl::FullyDecoded), WelcomeDlg::platformCode());
@@ -246,7 +250,8 @@ void DialogsTest::welcome_SubscribeOpensPageWithStoredLocale()
     dialog.subscribe();
 
     QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(catcher.opened.first(), WelcomeDlg::subscriptionUrl(QStringLiteral("de"), QStringLiteral("jane@example.com")));
+    QCOMPARE(
+        catcher.opened.first(), WelcomeDlg::subscriptionUrl(QStringLiteral("de"), QStringLiteral("jane@example.com")));
 #ifndef Q_OS_WIN
     QCOMPARE(WelcomeDlg::platformCode(), QSysInfo::kernelType());
 #endif
@@ -277,8 +282,7 @@ void DialogsTest::about_LinksPointToTheVendorSite()
 
     QVERIFY(dialog.supportLabel->text().startsWith(QStringLiteral("Support: <a href='")));
     QVERIFY(dialog.supportLabel->text().contains(QStringLiteral("/support.html' style='color: #307AD3;'>")));
-    QVERIFY(dialog.webLabel->text().startsWith(
-        QStringLiteral("Web:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<a href='")));
+    QVERIFY(dialog.webLabel->text().startsWith(QStringLiteral("Web:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<a href='")));
     QVERIFY(dialog.supportLabel->openExternalLinks());
     QVERIFY(dialog.webLabel->openExternalLinks());
 }

@@ -76,8 +76,7 @@ void dropUrls(MainWindow* window, const QList<QUrl>& urls)
 
 }
 
-class TestDocument : public QObject
-{
+class TestDocument : public QObject {
     Q_OBJECT
 
 private slots:
@@ -130,15 +129,14 @@ void TestDocument::recentList_data()
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("a, b, a") << QStringList {"/p/a.jpg", "/p/b.jpg", "/p/a.jpg"}
-                             << QStringList {"/p/a.jpg", "/p/b.jpg"};
-    QTest::newRow("six keep five") << QStringList {"/p/1.jpg", "/p/2.jpg", "/p/3.jpg", "/p/4.jpg", "/p/5.jpg",
-                                                   "/p/6.jpg"}
-                                   << QStringList {"/p/6.jpg", "/p/5.jpg", "/p/4.jpg", "/p/3.jpg", "/p/2.jpg"};
-    QTest::newRow("letter case differs") << QStringList {"/p/a.jpg", "/p/A.jpg"}
-                                         << QStringList {"/p/A.jpg", "/p/a.jpg"};
-    QTest::newRow("relative and absolute") << QStringList {"a.jpg", QDir::current().absoluteFilePath("a.jpg")}
-                                           << QStringList {QDir::current().absoluteFilePath("a.jpg"), "a.jpg"};
+    QTest::newRow("a, b, a") << QStringList { "/p/a.jpg", "/p/b.jpg", "/p/a.jpg" }
+                             << QStringList { "/p/a.jpg", "/p/b.jpg" };
+    QTest::newRow("six keep five") << QStringList { "/p/1.jpg", "/p/2.jpg", "/p/3.jpg", "/p/4.jpg", "/p/5.jpg",
+        "/p/6.jpg" } << QStringList { "/p/6.jpg", "/p/5.jpg", "/p/4.jpg", "/p/3.jpg", "/p/2.jpg" };
+    QTest::newRow("letter case differs") << QStringList { "/p/a.jpg", "/p/A.jpg" }
+                                         << QStringList { "/p/A.jpg", "/p/a.jpg" };
+    QTest::newRow("relative and absolute") << QStringList { "a.jpg", QDir::current().absoluteFilePath("a.jpg") }
+                                           << QStringList { QDir::current().absoluteFilePath("a.jpg"), "a.jpg" };
 }
 
 void TestDocument::recentList()
@@ -162,7 +160,7 @@ void TestDocument::recentMenuShowsNamesAndPaths()
     window.setCurrentFile(QStringLiteral("/photos/first.jpg"));
     window.setCurrentFile(QStringLiteral("/photos/second.png"));
 
-    QCOMPARE(visibleRecentTexts(window), QStringList({"1 second.png", "2 first.jpg"}));
+    QCOMPARE(visibleRecentTexts(window), QStringList({ "1 second.png", "2 first.jpg" }));
     QCOMPARE(window.recentFileActs[0]->data().toString(), QStringLiteral("/photos/second.png"));
     QVERIFY(window.clearRecentAct->isEnabled());
 }
@@ -178,7 +176,7 @@ void TestDocument::clearList()
     QCOMPARE(visibleRecentTexts(window), QStringList());
     QVERIFY(!window.clearRecentAct->isEnabled());
     window.setCurrentFile(QStringLiteral("/photos/next.jpg"));
-    QCOMPARE(recentFiles(), QStringList {QStringLiteral("/photos/next.jpg")});
+    QCOMPARE(recentFiles(), QStringList { QStringLiteral("/photos/next.jpg") });
 }
 
 void TestDocument::missingRecentFileStaysInList()
@@ -191,7 +189,7 @@ void TestDocument::missingRecentFileStaysInList()
     window.recentFileActs[0]->trigger();
 
     QCOMPARE(*message, QStringLiteral("Cannot read file %1.").arg(missing));
-    QCOMPARE(recentFiles(), QStringList {missing});
+    QCOMPARE(recentFiles(), QStringList { missing });
 }
 
 void TestDocument::openRecentFile()
@@ -327,7 +325,7 @@ void TestDocument::openDialog()
     window.open();
 
     QCOMPARE(seen->caption, QStringLiteral("Open Image"));
-    QCOMPARE(seen->filters, QStringList {QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff")});
+    QCOMPARE(seen->filters, QStringList { QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff") });
     QCOMPARE(seen->directory, QFileInfo(file).canonicalPath());
     QVERIFY(!window.canvas->image);
 
@@ -345,9 +343,9 @@ void TestDocument::drop_data()
     const QUrl first = QUrl::fromLocalFile(fixture(QStringLiteral("cat_1x1_rgb8.png")));
     const QUrl second = QUrl::fromLocalFile(fixture(QStringLiteral("retina_1000x1_rgb8.png")));
     const QUrl third = QUrl::fromLocalFile(fixture(QStringLiteral("retina_1x1000_rgb8.png")));
-    QTest::newRow("three files open the first") << QList<QUrl> {first, second, third} << QSize(1, 1);
-    QTest::newRow("web link does nothing") << QList<QUrl> {QUrl(QStringLiteral("https://example.org/a.jpg"))}
-                                           << QSize();
+    QTest::newRow("three files open the first") << QList<QUrl> { first, second, third } << QSize(1, 1);
+    QTest::newRow("web link does nothing")
+        << QList<QUrl> { QUrl(QStringLiteral("https://example.org/a.jpg")) } << QSize();
     QTest::newRow("no URL does nothing") << QList<QUrl>() << QSize();
 }
 

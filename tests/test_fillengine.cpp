@@ -11,15 +11,13 @@
 
 using namespace filltest;
 
-
 namespace {
 
 // Set VELLIFY_WRITE_FILL_RESULTS=1 to write each fresh result next to its
 // reference (as *.actual.png) for review.
 const char* const WriteResultsVariable = "VELLIFY_WRITE_FILL_RESULTS";
 
-struct Run
-{
+struct Run {
     FillOutput output;
     int levelsDone = -5;
     int levelProgress = -5;
@@ -42,8 +40,8 @@ FillInput catInput()
 {
     FillInput input;
     input.photo = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
-    const QImage stored =
-        QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage stored
+        = QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
     input.mask = emptyLayer(input.photo.size());
     input.maskRect = select(&input.mask, [&](int x, int y) { return stored.pixel(x, y) == Selected; });
     input.donor = emptyLayer(input.photo.size());
@@ -88,8 +86,7 @@ void collectDebugMessage(QtMsgType type, const QMessageLogContext&, const QStrin
 
 }
 
-class TestFillEngine : public QObject
-{
+class TestFillEngine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -189,7 +186,8 @@ void TestFillEngine::runFill_IsRepeatable()
 void TestFillEngine::runFill_ChangesOnlyHolePixels_And_KeepsAlpha()
 {
     FillInput input;
-    input.photo = QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")).convertToFormat(QImage::Format_ARGB32);
+    input.photo
+        = QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!input.photo.isNull());
     input.mask = emptyLayer(input.photo.size());
     input.maskRect = select(&input.mask, [](int x, int y) { return std::abs(x - 128) + std::abs(y - 96) < 60; });
@@ -359,7 +357,7 @@ void TestFillEngine::runFill_DebugTiming()
     if (debugTiming) {
         QCOMPARE(debugMessages.size(), 1);
         QVERIFY2(QRegularExpression("^Vellify took: \\d+  milliseconds\\.$").match(debugMessages.first()).hasMatch(),
-                 qPrintable(debugMessages.first()));
+            qPrintable(debugMessages.first()));
     } else {
         QVERIFY(debugMessages.isEmpty());
     }

@@ -5,9 +5,7 @@
 
 using namespace filltest;
 
-
-class TestFillGrid : public QObject
-{
+class TestFillGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,9 +93,9 @@ void TestFillGrid::load_ClassifiesCellsAndTakesColours()
     QImage mask = emptyLayer(photo.size());
     QImage donor = emptyLayer(photo.size());
     QImage guide = emptyLayer(photo.size());
-    mask.setPixel(0, 0, Selected);  // selected only: a hole
-    mask.setPixel(1, 0, Selected);  // selected and donor: a donor
-    donor.setPixel(1, 0, 0x01);     // any non-zero word counts
+    mask.setPixel(0, 0, Selected); // selected only: a hole
+    mask.setPixel(1, 0, Selected); // selected and donor: a donor
+    donor.setPixel(1, 0, 0x01); // any non-zero word counts
     donor.setPixel(2, 0, DonorWord); // donor only
     guide.setPixel(3, 0, 0x80112233);
 

@@ -53,8 +53,7 @@ void clickCancelWhenShown(MainWindow* window, int delayMs)
 
 }
 
-class FillJobTest : public QObject
-{
+class FillJobTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,7 +117,7 @@ void FillJobTest::paintedObject_IsRemoved_AsOneUndoStep()
 {
     // The astronaut has transparent corners: their exact words must survive.
     openPhoto(QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")));
-    paintStroke({{60, 60}, {120, 80}, {180, 90}}, 14);
+    paintStroke({ { 60, 60 }, { 120, 80 }, { 180, 90 } }, 14);
     const QImage before = window->canvas->image->copy();
     const QImage mask = window->canvas->maskImage->copy();
     const QRect maskRect = window->canvas->maskRect;
@@ -154,7 +153,7 @@ void FillJobTest::cancel_LeavesPhotoAndHistoryUntouched()
 {
     openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png"))
                   .scaled(1800, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    paintStroke({{300, 300}, {1500, 400}, {1500, 900}, {300, 1000}}, 300);
+    paintStroke({ { 300, 300 }, { 1500, 400 }, { 1500, 900 }, { 300, 1000 } }, 300);
     const QImage before = window->canvas->image->copy();
     const QImage mask = window->canvas->maskImage->copy();
     const int steps = window->canvas->undoStack->count();
@@ -177,8 +176,8 @@ void FillJobTest::cancel_LeavesPhotoAndHistoryUntouched()
 void FillJobTest::runsAndCancels_Repeatedly()
 {
     openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
-    for (const int delay : {0, 5, 20, 60, -1}) {
-        paintStroke({{150, 150}, {300, 170}}, 40);
+    for (const int delay : { 0, 5, 20, 60, -1 }) {
+        paintStroke({ { 150, 150 }, { 300, 170 } }, 40);
         const int steps = window->canvas->undoStack->count();
         if (delay >= 0)
             clickCancelWhenShown(window, delay);
@@ -201,7 +200,7 @@ void FillJobTest::program_And_HeadlessCommand_GiveTheSamePixels()
     const QString output = folder.filePath(QStringLiteral("headless.png"));
     QProcess command;
     command.start(QStringLiteral(VELLIFY_FILL_COMMAND),
-                  {QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, photo, output});
+        { QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, photo, output });
     QVERIFY(command.waitForFinished(120000));
     QCOMPARE(command.exitCode(), 0);
 
@@ -211,16 +210,16 @@ void FillJobTest::program_And_HeadlessCommand_GiveTheSamePixels()
     window->vellify();
 
     QCOMPARE(window->canvas->image->convertToFormat(QImage::Format_RGB32),
-             QImage(output).convertToFormat(QImage::Format_RGB32));
+        QImage(output).convertToFormat(QImage::Format_RGB32));
 }
 
 void FillJobTest::fill_WhileViewOriginalIsHeld_UsesTheEditedPhoto()
 {
     openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
-    paintStroke({{100, 100}, {200, 120}}, 30);
+    paintStroke({ { 100, 100 }, { 200, 120 } }, 30);
     window->vellify();
     const QImage firstResult = window->canvas->image->copy();
-    paintStroke({{300, 200}, {360, 220}}, 30);
+    paintStroke({ { 300, 200 }, { 360, 220 } }, 30);
 
     window->viewOriginal();
     window->vellify();

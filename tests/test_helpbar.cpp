@@ -18,8 +18,7 @@ const QString Erase = QStringLiteral("Erase the unwanted selection.");
 
 }
 
-class HelpBarTest : public QObject
-{
+class HelpBarTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,8 +32,14 @@ private slots:
     void links_PointToTheTutorials();
 
 private:
-    QString text() const { return window->helpLabel->text(); }
-    void openPhoto() { window->installImage(new QImage(64, 48, QImage::Format_RGB32)); }
+    QString text() const
+    {
+        return window->helpLabel->text();
+    }
+    void openPhoto()
+    {
+        window->installImage(new QImage(64, 48, QImage::Format_RGB32));
+    }
 
     std::unique_ptr<testsupport::TemporarySettings> settings;
     MainWindow* window = nullptr;
@@ -93,7 +98,8 @@ void HelpBarTest::toolTexts_data()
                            << "<p>The Lasso Tool is easy to use and understand.<br>You simply drag a freehand "
                               "selection around the object or area you want to select, similar to the way you would "
                               "outline something on a piece of paper with a pencil.</p>";
-    QTest::newRow("polygon") << "Polygonal Lasso" << "Polygonal Lasso tool allows to creates polygonal selection.";
+    QTest::newRow("polygon") << "Polygonal Lasso"
+                             << "Polygonal Lasso tool allows to creates polygonal selection.";
     QTest::newRow("magic wand")
         << "Magic Wand"
         << "<p>The Magic Wand tool automatically selects an area based on color values and the tolerance "
@@ -107,7 +113,7 @@ void HelpBarTest::toolTexts()
     QFETCH(QString, expected);
     openPhoto();
 
-    for (QAction* action : {window->lassoAct, window->polygonAct, window->magicWandAct}) {
+    for (QAction* action : { window->lassoAct, window->polygonAct, window->magicWandAct }) {
         if (action->text() == tool)
             action->trigger();
     }
@@ -131,12 +137,12 @@ void HelpBarTest::links_PointToTheTutorials()
     QVERIFY(text().startsWith(QStringLiteral("<p>The Guide Lines tool is for those complicated images where the "
                                              "object you want to remove has two different kinds of background. <a "
                                              "href='")));
-    QVERIFY(text().endsWith(QStringLiteral(
-        "/vellify-how-to-use-guide-lines.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
+    QVERIFY(text().endsWith(
+        QStringLiteral("/vellify-how-to-use-guide-lines.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
 
     window->canvas->setMaskRect(QRect(0, 0, 1, 1));
-    QVERIFY(text().endsWith(QStringLiteral(
-        "/vellify-how-to-change-donor-area.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
+    QVERIFY(text().endsWith(
+        QStringLiteral("/vellify-how-to-change-donor-area.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
     QVERIFY(window->helpLabel->openExternalLinks());
     QCOMPARE(window->helpLabel->textFormat(), Qt::RichText);
 }

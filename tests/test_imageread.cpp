@@ -52,7 +52,7 @@ Corners cornersOf(const QImage& image)
 {
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
-    return {image.pixel(0, 0), image.pixel(right, 0), image.pixel(0, bottom), image.pixel(right, bottom)};
+    return { image.pixel(0, 0), image.pixel(right, 0), image.pixel(0, bottom), image.pixel(right, bottom) };
 }
 
 // The stored cat picture as Qt decodes it, turned clockwise by angle.
@@ -78,8 +78,7 @@ QString writeBlankMonoPng(const QTemporaryDir& folder, int width, int height)
 Q_DECLARE_METATYPE(Corners)
 
 namespace QTest {
-template <>
-char* toString(const Corners& c)
+template <> char* toString(const Corners& c)
 {
     return qstrdup(QStringLiteral("%1 %2 %3 %4")
                        .arg(c.topLeft, 8, 16)
@@ -91,8 +90,7 @@ char* toString(const Corners& c)
 }
 }
 
-class TestImageRead : public QObject
-{
+class TestImageRead : public QObject {
     Q_OBJECT
 
 private slots:
@@ -144,24 +142,22 @@ void TestImageRead::orientation_data()
     const int absent = PhotoMetadata::NoOrientation;
     const QSize wide(451, 300);
     const QSize tall(300, 451);
-    const Corners stored {0xff8f776b, 0xff2c1a0c, 0xff8a674b, 0xffa38b81};
-    const Corners halfTurn {0xffa38b81, 0xff8a674b, 0xff2c1a0c, 0xff8f776b};
-    const Corners quarterClockwise {0xff8a674b, 0xff8f776b, 0xffa38b81, 0xff2c1a0c};
-    const Corners quarterAnticlockwise {0xff2c1a0c, 0xffa38b81, 0xff8f776b, 0xff8a674b};
+    const Corners stored { 0xff8f776b, 0xff2c1a0c, 0xff8a674b, 0xffa38b81 };
+    const Corners halfTurn { 0xffa38b81, 0xff8a674b, 0xff2c1a0c, 0xff8f776b };
+    const Corners quarterClockwise { 0xff8a674b, 0xff8f776b, 0xffa38b81, 0xff2c1a0c };
+    const Corners quarterAnticlockwise { 0xff2c1a0c, 0xffa38b81, 0xff8f776b, 0xff8a674b };
     QTest::newRow("1 unchanged") << "cat_451x300_exif_orientation1.jpg" << 0 << wide << stored << 1;
     QTest::newRow("2 not mirrored") << "cat_451x300_exif_orientation2.jpg" << 0 << wide << stored << 1;
     QTest::newRow("3 rotated 180") << "cat_451x300_exif_orientation3.jpg" << 180 << wide << halfTurn << 1;
     QTest::newRow("4 not mirrored") << "cat_451x300_exif_orientation4.jpg" << 0 << wide << stored << 1;
     QTest::newRow("5 not transposed") << "cat_451x300_exif_orientation5.jpg" << 0 << wide << stored << 1;
-    QTest::newRow("6 rotated 90 clockwise") << "cat_451x300_exif_orientation6.jpg" << 90 << tall
-                                            << quarterClockwise << 1;
+    QTest::newRow("6 rotated 90 clockwise")
+        << "cat_451x300_exif_orientation6.jpg" << 90 << tall << quarterClockwise << 1;
     QTest::newRow("7 not transposed") << "cat_451x300_exif_orientation7.jpg" << 0 << wide << stored << 1;
-    QTest::newRow("8 rotated 270 clockwise") << "cat_451x300_exif_orientation8.jpg" << 270 << tall
-                                             << quarterAnticlockwise << 1;
-    QTest::newRow("9 invalid, unchanged") << "cat_451x300_exif_orientation9_invalid.jpg" << 0 << wide << stored
-                                          << 1;
-    QTest::newRow("absent stays absent") << "cat_451x300_exif_no_orientation.jpg" << 0 << wide << stored
-                                         << absent;
+    QTest::newRow("8 rotated 270 clockwise")
+        << "cat_451x300_exif_orientation8.jpg" << 270 << tall << quarterAnticlockwise << 1;
+    QTest::newRow("9 invalid, unchanged") << "cat_451x300_exif_orientation9_invalid.jpg" << 0 << wide << stored << 1;
+    QTest::newRow("absent stays absent") << "cat_451x300_exif_no_orientation.jpg" << 0 << wide << stored << absent;
 }
 
 void TestImageRead::orientation()
@@ -210,20 +206,20 @@ void TestImageRead::workingFormat_data()
     QTest::addColumn<bool>("indexed");
     QTest::addColumn<bool>("hasExif");
 
-    QTest::newRow("RGB PNG") << "cat_451x300_rgb8_no_exif.png" << QSize(451, 300) << int(QImage::Format_RGB32)
-                             << false << false;
+    QTest::newRow("RGB PNG") << "cat_451x300_rgb8_no_exif.png" << QSize(451, 300) << int(QImage::Format_RGB32) << false
+                             << false;
     QTest::newRow("palette PNG") << "coffee_300x200_indexed8.png" << QSize(300, 200) << int(QImage::Format_RGB32)
                                  << true << false;
-    QTest::newRow("GIF, decoded as 32-bit") << "coffee_300x200_indexed8.gif" << QSize(300, 200)
-                                            << int(QImage::Format_RGB32) << false << false;
+    QTest::newRow("GIF, decoded as 32-bit")
+        << "coffee_300x200_indexed8.gif" << QSize(300, 200) << int(QImage::Format_RGB32) << false << false;
     QTest::newRow("16-bit PNG") << "motorcycle_247x166_rgb16.png" << QSize(247, 166) << int(QImage::Format_RGB32)
                                 << false << false;
     QTest::newRow("grey PNG") << "camera_400x300_gray8.png" << QSize(400, 300) << int(QImage::Format_RGB32) << false
                               << false;
-    QTest::newRow("RGBA PNG") << "astronaut_256x192_rgba8_alpha.png" << QSize(256, 192)
-                              << int(QImage::Format_ARGB32) << false << false;
-    QTest::newRow("LZW TIFF") << "coffee_300x200_rgb8_lzw.tif" << QSize(300, 200) << int(QImage::Format_RGB32)
-                              << false << true;
+    QTest::newRow("RGBA PNG") << "astronaut_256x192_rgba8_alpha.png" << QSize(256, 192) << int(QImage::Format_ARGB32)
+                              << false << false;
+    QTest::newRow("LZW TIFF") << "coffee_300x200_rgb8_lzw.tif" << QSize(300, 200) << int(QImage::Format_RGB32) << false
+                              << true;
     QTest::newRow("BMP") << "coffee_300x200_rgb24.bmp" << QSize(300, 200) << int(QImage::Format_RGB32) << false
                          << false;
 }
@@ -255,7 +251,7 @@ void TestImageRead::toWorkingFormat_data()
     QTest::addColumn<int>("format");
 
     QImage mono(9, 3, QImage::Format_Mono);
-    mono.setColorTable({0xff000000, 0xffffffff});
+    mono.setColorTable({ 0xff000000, 0xffffffff });
     mono.fill(0);
     mono.setPixel(4, 1, 1);
     QImage grey16(5, 4, QImage::Format_Grayscale16);
@@ -267,7 +263,7 @@ void TestImageRead::toWorkingFormat_data()
     QImage rgba64(4, 4, QImage::Format_RGBA64);
     rgba64.fill(QColor(10, 20, 30, 40));
     QImage indexedWithAlpha(4, 2, QImage::Format_Indexed8);
-    indexedWithAlpha.setColorTable({0x00112233, 0xffff0000});
+    indexedWithAlpha.setColorTable({ 0x00112233, 0xffff0000 });
     indexedWithAlpha.fill(0);
     indexedWithAlpha.setPixel(1, 1, 1);
     QImage rgb32(2, 2, QImage::Format_RGB32);
@@ -454,7 +450,7 @@ void TestImageRead::loadFile_resetsWindowForNewPhoto()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File loaded"));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.windowFilePath(),
-             QFileInfo(fixture(QStringLiteral("cat_451x300_exif_orientation6.jpg"))).canonicalFilePath());
+        QFileInfo(fixture(QStringLiteral("cat_451x300_exif_orientation6.jpg"))).canonicalFilePath());
     QVERIFY(window.saveAct->isEnabled());
     QVERIFY(!window.saveMaskAct->isEnabled());
 }

@@ -10,14 +10,24 @@
 
 namespace {
 
-class RecordingTool : public AbstractTool
-{
+class RecordingTool : public AbstractTool {
 public:
     using AbstractTool::AbstractTool;
-    void mousePressEvent(QMouseEvent*) override { ++events; }
-    void mouseMoveEvent(QMouseEvent*) override { ++events; }
-    void mouseReleaseEvent(QMouseEvent*) override { ++events; }
-    void paint(QPainter*) override {}
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++events;
+    }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        ++events;
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        ++events;
+    }
+    void paint(QPainter*) override
+    {
+    }
     int events = 0;
 };
 
@@ -30,15 +40,14 @@ QImage* filledPhoto(int width, int height, QRgb colour)
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), QPointF(global), button, held,
-                      Qt::NoModifier);
+    QMouseEvent event(
+        type, QPointF(target->mapFromGlobal(global)), QPointF(global), QPointF(global), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
 }
 
-class ImageViewTest : public QObject
-{
+class ImageViewTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -50,7 +50,7 @@ FileMetadata metadataOf(const QString& path)
     for (const Exiv2::Exifdatum& entry : image->exifData())
         found.exif.insert(QString::fromStdString(entry.key()), QString::fromStdString(entry.toString()));
     for (const Exiv2::Iptcdatum& entry : image->iptcData())
-        found.iptc.append({QString::fromStdString(entry.key()), QByteArray::fromStdString(entry.toString())});
+        found.iptc.append({ QString::fromStdString(entry.key()), QByteArray::fromStdString(entry.toString()) });
     found.hasXmp = !image->xmpData().empty() || !image->xmpPacket().empty();
     found.hasColourProfile = image->iccProfileDefined();
     return found;
@@ -78,20 +78,19 @@ QString copyFixture(const QTemporaryDir& folder, const QString& name, const QStr
 {
     const QString path = folder.filePath(as.isEmpty() ? name : as);
     QFile::copy(fixture(name), path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                              | QFileDevice::ReadOther);
+    QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return path;
 }
 
 const QList<QPair<QString, QByteArray>> ProgramIptc = {
-    {QStringLiteral("Iptc.Envelope.CharacterSet"), QByteArray("\x1b\x25\x47")},
-    {QStringLiteral("Iptc.Application2.Program"), QByteArray("Vellify")},
+    { QStringLiteral("Iptc.Envelope.CharacterSet"), QByteArray("\x1b\x25\x47") },
+    { QStringLiteral("Iptc.Application2.Program"), QByteArray("Vellify") },
 };
 
 }
 
-class TestImageWrite : public QObject
-{
+class TestImageWrite : public QObject {
     Q_OBJECT
 
 private slots:
@@ -153,21 +152,26 @@ void TestImageWrite::metadataAfterSave_data()
     const QString cat6 = QStringLiteral("cat_451x300_exif_orientation6.jpg");
     // A TIFF file describes its own pixels: the metadata library keeps the
     // resolution the encoder wrote and drops the JPEG-only YCbCr entry.
-    const QStringList tiffOwn = {QStringLiteral("Exif.Image.XResolution"), QStringLiteral("Exif.Image.YResolution"),
-                                 QStringLiteral("Exif.Image.YCbCrPositioning")};
-    QTest::newRow("orientation 6 to JPEG") << cat6 << "out.jpg" << "1" << true << QStringList();
-    QTest::newRow("orientation 6 to PNG") << cat6 << "out.png" << "1" << true << QStringList();
-    QTest::newRow("orientation 6 to TIFF") << cat6 << "out.tif" << "1" << true << tiffOwn;
-    QTest::newRow("orientation 2 to JPEG") << "cat_451x300_exif_orientation2.jpg" << "out.jpeg" << "1" << true
-                                           << QStringList();
-    QTest::newRow("orientation 9 to JPEG") << "cat_451x300_exif_orientation9_invalid.jpg" << "out.jpg" << "1"
-                                           << true << QStringList();
-    QTest::newRow("no orientation to JPEG") << "cat_451x300_exif_no_orientation.jpg" << "out.jpg" << QString()
-                                            << true << QStringList();
-    QTest::newRow("PNG without Exif to JPEG") << "cat_451x300_rgb8_no_exif.png" << "out.jpg" << QString() << false
-                                              << QStringList();
-    QTest::newRow("garbage Exif to JPEG") << "bad_exif_garbage_cat_451x300.jpg" << "out.jpg" << QString() << false
-                                          << QStringList();
+    const QStringList tiffOwn = { QStringLiteral("Exif.Image.XResolution"), QStringLiteral("Exif.Image.YResolution"),
+        QStringLiteral("Exif.Image.YCbCrPositioning") };
+    QTest::newRow("orientation 6 to JPEG") << cat6 << "out.jpg"
+                                           << "1" << true << QStringList();
+    QTest::newRow("orientation 6 to PNG") << cat6 << "out.png"
+                                          << "1" << true << QStringList();
+    QTest::newRow("orientation 6 to TIFF") << cat6 << "out.tif"
+                                           << "1" << true << tiffOwn;
+    QTest::newRow("orientation 2 to JPEG") << "cat_451x300_exif_orientation2.jpg"
+                                           << "out.jpeg"
+                                           << "1" << true << QStringList();
+    QTest::newRow("orientation 9 to JPEG") << "cat_451x300_exif_orientation9_invalid.jpg"
+                                           << "out.jpg"
+                                           << "1" << true << QStringList();
+    QTest::newRow("no orientation to JPEG") << "cat_451x300_exif_no_orientation.jpg"
+                                            << "out.jpg" << QString() << true << QStringList();
+    QTest::newRow("PNG without Exif to JPEG") << "cat_451x300_rgb8_no_exif.png"
+                                              << "out.jpg" << QString() << false << QStringList();
+    QTest::newRow("garbage Exif to JPEG") << "bad_exif_garbage_cat_451x300.jpg"
+                                          << "out.jpg" << QString() << false << QStringList();
 }
 
 void TestImageWrite::metadataAfterSave()
@@ -215,7 +219,7 @@ void TestImageWrite::otherIptcAndXmpGoColourProfileStays()
     QVERIFY(written.hasColourProfile);
     QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Orientation")), QStringLiteral("1"));
     QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Copyright")),
-             QStringLiteral("Public domain (SpaceX), per scikit-image"));
+        QStringLiteral("Public domain (SpaceX), per scikit-image"));
     QCOMPARE(keysWithPrefix(written, QStringLiteral("Exif.Thumbnail.")), QStringList());
 }
 
@@ -225,17 +229,22 @@ void TestImageWrite::losslessRoundTrip_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("savedFormat");
 
-    QTest::newRow("palette PNG stays indexed") << "coffee_300x200_indexed8.png" << "out.png"
-                                               << int(QImage::Format_Indexed8);
-    QTest::newRow("palette PNG with transparency") << "mask_cat_451x300_palette8.png" << "out.png"
-                                                   << int(QImage::Format_Indexed8);
-    QTest::newRow("GIF to PNG, 32-bit") << "coffee_300x200_indexed8.gif" << "out.png" << int(QImage::Format_RGB32);
-    QTest::newRow("TIFF") << "coffee_300x200_rgb8_lzw.tif" << "out.tiff" << int(QImage::Format_RGB32);
-    QTest::newRow("rotated JPEG with Exif to TIFF") << "cat_451x300_exif_orientation6.jpg" << "out.tif"
-                                                    << int(QImage::Format_RGB32);
-    QTest::newRow("PNG to BMP") << "cat_451x300_rgb8_no_exif.png" << "out.bmp" << int(QImage::Format_RGB32);
-    QTest::newRow("alpha PNG") << "astronaut_256x192_rgba8_alpha.png" << "out.png" << int(QImage::Format_ARGB32);
-    QTest::newRow("16-bit PNG as 8-bit") << "motorcycle_247x166_rgb16.png" << "out.png" << int(QImage::Format_RGB32);
+    QTest::newRow("palette PNG stays indexed") << "coffee_300x200_indexed8.png"
+                                               << "out.png" << int(QImage::Format_Indexed8);
+    QTest::newRow("palette PNG with transparency") << "mask_cat_451x300_palette8.png"
+                                                   << "out.png" << int(QImage::Format_Indexed8);
+    QTest::newRow("GIF to PNG, 32-bit") << "coffee_300x200_indexed8.gif"
+                                        << "out.png" << int(QImage::Format_RGB32);
+    QTest::newRow("TIFF") << "coffee_300x200_rgb8_lzw.tif"
+                          << "out.tiff" << int(QImage::Format_RGB32);
+    QTest::newRow("rotated JPEG with Exif to TIFF") << "cat_451x300_exif_orientation6.jpg"
+                                                    << "out.tif" << int(QImage::Format_RGB32);
+    QTest::newRow("PNG to BMP") << "cat_451x300_rgb8_no_exif.png"
+                                << "out.bmp" << int(QImage::Format_RGB32);
+    QTest::newRow("alpha PNG") << "astronaut_256x192_rgba8_alpha.png"
+                               << "out.png" << int(QImage::Format_ARGB32);
+    QTest::newRow("16-bit PNG as 8-bit") << "motorcycle_247x166_rgb16.png"
+                                         << "out.png" << int(QImage::Format_RGB32);
 }
 
 void TestImageWrite::losslessRoundTrip()
@@ -342,7 +351,7 @@ void TestImageWrite::failedSaveKeepsOldFile()
     QCOMPARE(window.windowFilePath(), currentFile);
     QVERIFY(window.isWindowModified());
     QVERIFY(QSettings().value(QStringLiteral("RecentFileList/File1")).toString() != path);
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {target});
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { target });
 }
 
 void TestImageWrite::failedWriteKeepsOldFile_data()
@@ -351,8 +360,10 @@ void TestImageWrite::failedWriteKeepsOldFile_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("sizeLimit");
 
-    QTest::newRow("40 KB JPEG, limit 1 KB") << "cat_451x300_exif_orientation3.jpg" << "photo.jpg" << 1024;
-    QTest::newRow("tiny PNG, limit 32 bytes") << "cat_1x1_rgb8.png" << "photo.png" << 32;
+    QTest::newRow("40 KB JPEG, limit 1 KB") << "cat_451x300_exif_orientation3.jpg"
+                                            << "photo.jpg" << 1024;
+    QTest::newRow("tiny PNG, limit 32 bytes") << "cat_1x1_rgb8.png"
+                                              << "photo.png" << 32;
 }
 
 void TestImageWrite::failedWriteKeepsOldFile()
@@ -382,7 +393,7 @@ void TestImageWrite::failedWriteKeepsOldFile()
     QVERIFY(!saved);
     QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
     QCOMPARE(contentOf(path), before);
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {target});
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { target });
 #else
     QSKIP("needs a file size limit (POSIX)");
 #endif
@@ -446,7 +457,7 @@ void TestImageWrite::saveAs_preselectsFilter()
 
     QVERIFY(!saved);
     QCOMPARE(seen->selectedFilter, filter);
-    QCOMPARE(seen->filters, QStringList({JpegFilter, BmpFilter, PngFilter, TiffFilter}));
+    QCOMPARE(seen->filters, QStringList({ JpegFilter, BmpFilter, PngFilter, TiffFilter }));
     QCOMPARE(seen->caption, QStringLiteral("Save As"));
     QCOMPARE(seen->directory, QDir(folder->path()).absolutePath());
 }

@@ -57,8 +57,7 @@ QPolygon star(QPoint centre, int radius)
 
 Q_DECLARE_METATYPE(Lasso)
 
-class TestLasso : public QObject
-{
+class TestLasso : public QObject {
     Q_OBJECT
 
 private slots:

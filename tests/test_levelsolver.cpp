@@ -18,8 +18,8 @@ namespace {
 
 // A grid of uniform grey loaded from layers whose selected and donor pixels
 // are given by two predicates.
-FillGrid greyGrid(const QSize& size, const std::function<bool(int, int)>& hole,
-                  const std::function<bool(int, int)>& donor)
+FillGrid greyGrid(
+    const QSize& size, const std::function<bool(int, int)>& hole, const std::function<bool(int, int)>& donor)
 {
     QImage photo(size, QImage::Format_RGB32);
     photo.fill(0xFF808080);
@@ -60,8 +60,7 @@ std::vector<unsigned> handDraws(int count, unsigned n)
     return draws;
 }
 
-struct OracleCase
-{
+struct OracleCase {
     QImage photo;
     QImage mask;
     QImage donor;
@@ -72,8 +71,7 @@ struct OracleCase
 
 }
 
-class TestLevelSolver : public QObject
-{
+class TestLevelSolver : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,11 +96,9 @@ private slots:
 
 void TestLevelSolver::spiralWalker_FirstPositions()
 {
-    const QVector<QPoint> expected = { { 1, 0 },  { 1, 1 },   { 0, 1 },  { -1, 1 }, { -1, 0 }, { -1, -1 },
-                                       { 0, -1 }, { 1, -1 },  { 2, -1 }, { 2, 0 },  { 2, 1 },  { 2, 2 },
-                                       { 1, 2 },  { 0, 2 },   { -1, 2 }, { -2, 2 }, { -2, 1 }, { -2, 0 },
-                                       { -2, -1 }, { -2, -2 }, { -1, -2 }, { 0, -2 }, { 1, -2 }, { 2, -2 },
-                                       { 3, -2 } };
+    const QVector<QPoint> expected = { { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 }, { -1, 0 }, { -1, -1 }, { 0, -1 },
+        { 1, -1 }, { 2, -1 }, { 2, 0 }, { 2, 1 }, { 2, 2 }, { 1, 2 }, { 0, 2 }, { -1, 2 }, { -2, 2 }, { -2, 1 },
+        { -2, 0 }, { -2, -1 }, { -2, -2 }, { -1, -2 }, { 0, -2 }, { 1, -2 }, { 2, -2 }, { 3, -2 } };
     SpiralWalker walker;
     for (const QPoint& position : expected) {
         walker.advance();
@@ -364,12 +360,14 @@ void TestLevelSolver::solve_AgreesWithOracle()
     QImage donor = emptyLayer(photo.size());
     QRect maskRect;
     if (selection == "fixture") {
-        const QImage stored = QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage stored
+            = QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
         maskRect = select(&mask, [&](int x, int y) { return stored.pixel(x, y) == Selected; });
     } else if (selection == "border ellipse") {
         maskRect = select(&mask, [&](int x, int y) { return (x - w) * (x - w) / 4 + (y - h / 2) * (y - h / 2) < 900; });
     } else if (selection == "scratch") {
-        maskRect = select(&mask, [&](int x, int y) { return std::abs(3 * x - 4 * y - 20) < 15 && x > 10 && x < w - 10; });
+        maskRect
+            = select(&mask, [&](int x, int y) { return std::abs(3 * x - 4 * y - 20) < 15 && x > 10 && x < w - 10; });
     } else if (selection == "two objects") {
         maskRect = select(&mask, [&](int x, int y) {
             return (x >= 20 && x < 40 && y >= 30 && y < 45) || (x - 130) * (x - 130) + (y - 90) * (y - 90) < 160;
@@ -445,10 +443,11 @@ void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel_da
 void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel()
 {
     QFETCH(QSize, levelSize);
-    const QImage photo =
-        QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage photo
+        = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
     QImage mask = emptyLayer(photo.size());
-    const QRect maskRect = select(&mask, [](int x, int y) { return (x - 260) * (x - 260) / 4 + (y - 150) * (y - 150) < 4900; });
+    const QRect maskRect
+        = select(&mask, [](int x, int y) { return (x - 260) * (x - 260) / 4 + (y - 150) * (y - 150) < 4900; });
     QImage donor = emptyLayer(photo.size());
     paintDefaultDonor(&donor, mask, maskRect);
     const cv::Mat level0 = levelOf(photo);

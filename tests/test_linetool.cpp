@@ -27,8 +27,7 @@ bool isLightGrey(QRgb pixel)
 
 }
 
-class TestLineTool : public QObject
-{
+class TestLineTool : public QObject {
     Q_OBJECT
 
 private slots:

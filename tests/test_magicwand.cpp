@@ -118,8 +118,7 @@ QRect paintedRect(const QImage& layer, QRgb value)
 
 }
 
-class TestMagicWand : public QObject
-{
+class TestMagicWand : public QObject {
     Q_OBJECT
 
 private slots:

@@ -21,8 +21,7 @@
 
 #include <memory>
 
-class MainWindowTest : public QObject
-{
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -78,12 +77,12 @@ void MainWindowTest::actions_AfterStart_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
-    for (const char* text : {"Save", "Save As...", "Close", "Copy to Clipboard", "Zoom In", "Zoom Out", "Normal View",
-                             "Zoom to Fit", "Load Mask", "Save Mask", "Clear Selection", "Vellify", "Undo", "Redo"})
+    for (const char* text : { "Save", "Save As...", "Close", "Copy to Clipboard", "Zoom In", "Zoom Out", "Normal View",
+             "Zoom to Fit", "Load Mask", "Save Mask", "Clear Selection", "Vellify", "Undo", "Redo" })
         QTest::newRow(text) << QString::fromLatin1(text) << false;
-    for (const char* text : {"Open...", "Paste from Clipboard", "Preferences", "Exit", "About", "Help", "Welcome",
-                             "Show HelpBar", "Marker", "Eraser", "Lasso", "Polygonal Lasso", "Magic Wand",
-                             "Guide Lines", "Clear Lines", "Mask", "Donor"})
+    for (const char* text : { "Open...", "Paste from Clipboard", "Preferences", "Exit", "About", "Help", "Welcome",
+             "Show HelpBar", "Marker", "Eraser", "Lasso", "Polygonal Lasso", "Magic Wand", "Guide Lines", "Clear Lines",
+             "Mask", "Donor" })
         QTest::newRow(text) << QString::fromLatin1(text) << true;
 }
 
@@ -104,11 +103,11 @@ void MainWindowTest::actions_AfterStart()
 
 void MainWindowTest::toolBars_AfterStart()
 {
-    for (QToolBar* toolBar : {window->fileToolBar, window->editToolBar, window->viewToolBar, window->vellifyToolBar,
-                              window->helpToolBar})
+    for (QToolBar* toolBar :
+        { window->fileToolBar, window->editToolBar, window->viewToolBar, window->vellifyToolBar, window->helpToolBar })
         QVERIFY2(toolBar->isVisible(), qPrintable(toolBar->windowTitle()));
-    for (QToolBar* toolBar : {window->toolsToolBar, window->modeToolBar, window->markerToolBar,
-                              window->magicWandToolBar})
+    for (QToolBar* toolBar :
+        { window->toolsToolBar, window->modeToolBar, window->markerToolBar, window->magicWandToolBar })
         QVERIFY(!toolBar->isVisible());
     QVERIFY(!window->statusLabel->isVisible());
     QVERIFY(!window->viewOriginalButton->isEnabled());
@@ -122,15 +121,23 @@ void MainWindowTest::toolBars_HaveTitlesAndButtonNames()
     QCOMPARE(window->toolBarArea(window->modeToolBar), Qt::LeftToolBarArea);
 
     const QList<QPair<QAction*, QString>> named = {
-        {window->undoAct, "undoBtn"},         {window->redoAct, "redoBtn"},
-        {window->zoomInAct, "zoomInBtn"},     {window->zoomOutAct, "zoomOutBtn"},
-        {window->normalSizeAct, "normalSizeBtn"}, {window->zoomToFitAct, "zoomToFitBtn"},
-        {window->vellifyAct, "vellifyBtn"},   {window->clearSelectionAct, "clearBtn"},
-        {window->helpAct, "helpBtn"},         {window->markerAct, "markerBtn"},
-        {window->lassoAct, "lassoBtn"},       {window->polygonAct, "polygonalLassoBtn"},
-        {window->magicWandAct, "magicWandBtn"}, {window->eraserAct, "eraserBtn"},
-        {window->lineAct, "lineBtn"},         {window->maskAct, "maskBtn"},
-        {window->donorAct, "donorBtn"},
+        { window->undoAct, "undoBtn" },
+        { window->redoAct, "redoBtn" },
+        { window->zoomInAct, "zoomInBtn" },
+        { window->zoomOutAct, "zoomOutBtn" },
+        { window->normalSizeAct, "normalSizeBtn" },
+        { window->zoomToFitAct, "zoomToFitBtn" },
+        { window->vellifyAct, "vellifyBtn" },
+        { window->clearSelectionAct, "clearBtn" },
+        { window->helpAct, "helpBtn" },
+        { window->markerAct, "markerBtn" },
+        { window->lassoAct, "lassoBtn" },
+        { window->polygonAct, "polygonalLassoBtn" },
+        { window->magicWandAct, "magicWandBtn" },
+        { window->eraserAct, "eraserBtn" },
+        { window->lineAct, "lineBtn" },
+        { window->maskAct, "maskBtn" },
+        { window->donorAct, "donorBtn" },
     };
     for (const auto& [action, name] : named) {
         const auto* button = window->findChild<QToolButton*>(name);
@@ -152,13 +159,13 @@ void MainWindowTest::menus_ListTheirActionsInOrder()
     };
 
     QCOMPARE(texts(window->fileMenu),
-             QStringList({"Open...", "Save", "Save As...", "-", "Recent Files", "-", "Close", "Exit"}));
+        QStringList({ "Open...", "Save", "Save As...", "-", "Recent Files", "-", "Close", "Exit" }));
     QCOMPARE(texts(window->editMenu),
-             QStringList({"Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-", "Vellify",
-                          "Clear Selection", "-", "Load Mask", "Save Mask", "-", "Preferences"}));
-    QCOMPARE(texts(window->viewMenu), QStringList({"Zoom In", "Zoom Out", "Normal View", "Zoom to Fit", "-"}));
-    QCOMPARE(texts(window->helpMenu), QStringList({"About", "Show HelpBar", "Welcome", "Help"}));
-    QCOMPARE(texts(window->recentFilesMenu).mid(5), QStringList({"-", "Clear List"}));
+        QStringList({ "Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-", "Vellify",
+            "Clear Selection", "-", "Load Mask", "Save Mask", "-", "Preferences" }));
+    QCOMPARE(texts(window->viewMenu), QStringList({ "Zoom In", "Zoom Out", "Normal View", "Zoom to Fit", "-" }));
+    QCOMPARE(texts(window->helpMenu), QStringList({ "About", "Show HelpBar", "Welcome", "Help" }));
+    QCOMPARE(texts(window->recentFilesMenu).mid(5), QStringList({ "-", "Clear List" }));
     QVERIFY(!window->clearRecentAct->isEnabled());
 }
 
@@ -263,7 +270,7 @@ void MainWindowTest::guideLinesButton_OffersClearLines()
 
     QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
     QVERIFY(button->menu());
-    QCOMPARE(button->menu()->actions(), QList<QAction*>({window->clearLinesAct}));
+    QCOMPARE(button->menu()->actions(), QList<QAction*>({ window->clearLinesAct }));
 }
 
 void MainWindowTest::statusBar_SaysReady()

@@ -17,8 +17,7 @@
 
 using namespace canvastest;
 
-class TestMarker : public QObject
-{
+class TestMarker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -195,9 +194,8 @@ void TestMarker::shift_Should_ConstrainToAxis_data()
     QTest::addColumn<QVector<QPoint>>("expected");
 
     // path[0] is the press; shift[i] is for path[i + 1].
-    QTest::newRow("first Shift event keeps the vertical axis of a fresh tool")
-        << QVector<QPoint> { { 10, 10 }, { 30, 12 } } << QVector<bool> { true }
-        << QVector<QPoint> { { 10, 10 }, { 10, 12 } };
+    QTest::newRow("first Shift event keeps the vertical axis of a fresh tool") << QVector<QPoint> { { 10, 10 },
+        { 30, 12 } } << QVector<bool> { true } << QVector<QPoint> { { 10, 10 }, { 10, 12 } };
     QTest::newRow("second Shift event decides horizontal")
         << QVector<QPoint> { { 10, 10 }, { 30, 12 }, { 40, 15 }, { 50, 40 } } << QVector<bool> { true, true, true }
         << QVector<QPoint> { { 10, 10 }, { 10, 12 }, { 40, 12 }, { 50, 12 } };
@@ -310,8 +308,8 @@ void TestMarker::stroke_Should_FollowPhotoEdge_When_DraggedOutside()
 
     stroke({ QPoint(150, 75), QPoint(400, 75), QPoint(400, 120), QPoint(100, -40) });
 
-    QCOMPARE(lastCommand()->points,
-             QVector<QPoint>({ QPoint(150, 75), QPoint(199, 75), QPoint(199, 120), QPoint(100, 0) }));
+    QCOMPARE(
+        lastCommand()->points, QVector<QPoint>({ QPoint(150, 75), QPoint(199, 75), QPoint(199, 120), QPoint(100, 0) }));
     QCOMPARE(area->maskImage->pixel(199, 100), ScribbleArea::MaskColor);
     QCOMPARE(lastCommand()->changedRect, QRect(QPoint(96, 0), QPoint(199, 124)));
 }

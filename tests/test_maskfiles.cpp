@@ -57,8 +57,7 @@ QString saveMaskAs(MainWindow* window, const QString& path)
 
 }
 
-class TestMaskFiles : public QObject
-{
+class TestMaskFiles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -205,8 +204,10 @@ void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("no suffix") << "sel" << "sel.png";
-    QTest::newRow("other suffix, PNG inside") << "sel.jpg" << "sel.jpg";
+    QTest::newRow("no suffix") << "sel"
+                               << "sel.png";
+    QTest::newRow("other suffix, PNG inside") << "sel.jpg"
+                                              << "sel.jpg";
 }
 
 void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing()
@@ -219,7 +220,7 @@ void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing()
 
     saveMaskAs(&window, folder->filePath(typed));
 
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {written});
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { written });
     QCOMPARE(QImageReader(folder->filePath(written)).format(), QByteArray("png"));
     QCOMPARE(MaskFile::read(folder->filePath(written), QSize(451, 300)), redMask());
 }
@@ -285,11 +286,11 @@ void TestMaskFiles::dialogsStartNextToThePhoto()
 
     QCOMPARE(saveDialog->caption, QStringLiteral("Save As"));
     QCOMPARE(saveDialog->directory, photoFolder);
-    QCOMPARE(saveDialog->filters, QStringList {PngFilter});
+    QCOMPARE(saveDialog->filters, QStringList { PngFilter });
     QCOMPARE(saveDialog->selectedFilter, PngFilter);
     QCOMPARE(openDialog->caption, QStringLiteral("Open Mask"));
     QCOMPARE(openDialog->directory, photoFolder);
-    QCOMPARE(openDialog->filters, QStringList {PngFilter});
+    QCOMPARE(openDialog->filters, QStringList { PngFilter });
     QCOMPARE(window.canvas->undoStack->count(), 0);
 }
 

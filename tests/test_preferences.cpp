@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class PreferencesTest : public QObject
-{
+class PreferencesTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,8 +1,8 @@
 // Start-up and preferences: defaults, clamping of stored values, the moments
 // the preferences are written, the style sheet resource.
 
-#include "mainwindow.h"
 #include "magicwandtool.h"
+#include "mainwindow.h"
 #include "markertool.h"
 #include "qualitydlg.h"
 #include "sliderspinbox.h"
@@ -17,8 +17,7 @@
 #include <QSlider>
 #include <QtTest>
 
-class StartupTest : public QObject
-{
+class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:

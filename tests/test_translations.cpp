@@ -20,8 +20,7 @@
 
 namespace {
 
-struct Message
-{
+struct Message {
     QString context;
     QString source;
     QString translation;
@@ -67,14 +66,19 @@ QStringList keys(const QList<Message>& messages)
 }
 
 const QStringList SerbianUntranslated = {
-    QStringLiteral("Clear List"),        QStringLiteral("Erase markings"),
-    QStringLiteral("Erase the unwanted selection."), QStringLiteral("Eraser"),
-    QStringLiteral("Recent Files"),      QStringLiteral("Remove all Guide Lines"),
-    QStringLiteral("Show HelpBar"),      QStringLiteral("Show the application's Welcome "),
-    QStringLiteral("Start Restoration Process"), QStringLiteral("Welcome"),
+    QStringLiteral("Clear List"),
+    QStringLiteral("Erase markings"),
+    QStringLiteral("Erase the unwanted selection."),
+    QStringLiteral("Eraser"),
+    QStringLiteral("Recent Files"),
+    QStringLiteral("Remove all Guide Lines"),
+    QStringLiteral("Show HelpBar"),
+    QStringLiteral("Show the application's Welcome "),
+    QStringLiteral("Start Restoration Process"),
+    QStringLiteral("Welcome"),
 };
 
-const QStringList Codes = {"ar", "de", "es", "fr", "it", "ja", "ko", "nb_NO", "pt_BR", "ru", "sr", "tr", "zh"};
+const QStringList Codes = { "ar", "de", "es", "fr", "it", "ja", "ko", "nb_NO", "pt_BR", "ru", "sr", "tr", "zh" };
 
 QString cataloguePath(const QString& code)
 {
@@ -89,8 +93,7 @@ bool serbianKeepsEnglish(const Message& message)
 
 }
 
-class TranslationsTest : public QObject
-{
+class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -141,8 +144,8 @@ void TranslationsTest::catalogues_HoldExactlyTheProgramsTexts()
     const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
     QProcess lupdate;
     lupdate.start(QStringLiteral(VELLIFY_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), QStringLiteral(VELLIFY_SOURCE_DIR), QStringLiteral("-ts"), fresh});
+        { QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+            QStringLiteral("none"), QStringLiteral(VELLIFY_SOURCE_DIR), QStringLiteral("-ts"), fresh });
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
 
@@ -204,7 +207,7 @@ void TranslationsTest::preferences_ListLanguagesInCatalogueOrder()
     for (int i = 0; i < dialog.languageCombo->count(); ++i)
         codes << dialog.languageCombo->itemData(i).toString();
 
-    QCOMPARE(codes, QStringList{QStringLiteral("en")} + Codes);
+    QCOMPARE(codes, QStringList { QStringLiteral("en") } + Codes);
     QCOMPARE(dialog.languageCombo->itemText(2), QStringLiteral("German"));
     QCOMPARE(dialog.languageCombo->itemText(9), QStringLiteral("Portuguese"));
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-struct Run
-{
+struct Run {
     int exitCode = -1;
     QByteArray out;
     QByteArray errors;
@@ -56,8 +55,7 @@ bool sameOutsideSelection(const QImage& a, const QImage& b, const QImage& select
 
 }
 
-class VellifyFillTest : public QObject
-{
+class VellifyFillTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -78,7 +76,7 @@ private:
 
 void VellifyFillTest::help_PrintsUsage()
 {
-    const Run run = runCommand({QStringLiteral("--help")});
+    const Run run = runCommand({ QStringLiteral("--help") });
 
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith("Usage: vellify-fill --mask MASK"));
@@ -87,8 +85,8 @@ void VellifyFillTest::help_PrintsUsage()
 void VellifyFillTest::fill_ChangesOnlyTheSelection()
 {
     const QString output = folder.filePath(QStringLiteral("only.png"));
-    const Run run = runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
-                                testsupport::fixture("cat_451x300_rgb8_no_exif.png"), output});
+    const Run run = runCommand({ QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
+        testsupport::fixture("cat_451x300_rgb8_no_exif.png"), output });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.errors.isEmpty());
 
@@ -104,11 +102,12 @@ void VellifyFillTest::fill_ChangesOnlyTheSelection()
 void VellifyFillTest::fill_IsRepeatable()
 {
     QStringList outputs;
-    for (const char* name : {"first.png", "second.png"}) {
+    for (const char* name : { "first.png", "second.png" }) {
         outputs << folder.filePath(QString::fromLatin1(name));
-        const Run run = runCommand({QStringLiteral("--quiet"), QStringLiteral("--guide"), QStringLiteral("250,0,250,299"),
-                                    QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
-                                    testsupport::fixture("cat_451x300_rgb8_no_exif.png"), outputs.last()});
+        const Run run
+            = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--guide"), QStringLiteral("250,0,250,299"),
+                QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
+                testsupport::fixture("cat_451x300_rgb8_no_exif.png"), outputs.last() });
         QCOMPARE(run.exitCode, 0);
     }
 
@@ -131,9 +130,11 @@ void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject()
     const QString output = folder.filePath(QStringLiteral("other.png"));
     const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
 
-    QCOMPARE(runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"), photo,
-                         reference}).exitCode, 0);
-    QCOMPARE(runCommand({QStringLiteral("--mask"), testsupport::fixture(mask), photo, output}).exitCode, 0);
+    QCOMPARE(runCommand(
+                 { QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"), photo, reference })
+                 .exitCode,
+        0);
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), testsupport::fixture(mask), photo, output }).exitCode, 0);
 
     QCOMPARE(QImage(output), QImage(reference));
 }
@@ -143,11 +144,10 @@ void VellifyFillTest::masks_ReferToTheUprightPhoto()
     const QString output = folder.filePath(QStringLiteral("upright.png"));
     const QString photo = testsupport::fixture("cat_451x300_exif_orientation6.jpg");
 
-    const Run upright =
-        runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_300x451_rgba_red_rot90cw.png"), photo,
-                    output});
-    const Run stored = runCommand({QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
-                                   photo, folder.filePath(QStringLiteral("stored.png"))});
+    const Run upright = runCommand(
+        { QStringLiteral("--mask"), testsupport::fixture("mask_cat_300x451_rgba_red_rot90cw.png"), photo, output });
+    const Run stored = runCommand({ QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
+        photo, folder.filePath(QStringLiteral("stored.png")) });
 
     QCOMPARE(upright.exitCode, 0);
     QCOMPARE(QImage(output).size(), QSize(300, 451));
@@ -158,10 +158,9 @@ void VellifyFillTest::masks_ReferToTheUprightPhoto()
 void VellifyFillTest::output_CarriesExifAndProgramIptc()
 {
     const QString output = folder.filePath(QStringLiteral("exif.jpg"));
-    const Run run =
-        runCommand({QStringLiteral("--quality"), QStringLiteral("90"), QStringLiteral("--mask"),
-                    testsupport::fixture("mask_cat_300x451_rgba_red_rot90cw.png"),
-                    testsupport::fixture("cat_451x300_exif_orientation6.jpg"), output});
+    const Run run = runCommand({ QStringLiteral("--quality"), QStringLiteral("90"), QStringLiteral("--mask"),
+        testsupport::fixture("mask_cat_300x451_rgba_red_rot90cw.png"),
+        testsupport::fixture("cat_451x300_exif_orientation6.jpg"), output });
     QCOMPARE(run.exitCode, 0);
 
     PhotoMetadata written;
@@ -199,9 +198,9 @@ void VellifyFillTest::userDonor_LimitsTheSource()
     QVERIFY(donor.save(donorPath));
     const QString output = folder.filePath(QStringLiteral("donor-out.png"));
 
-    QCOMPARE(runCommand({QStringLiteral("--mask"), maskPath, QStringLiteral("--donor"), donorPath, photoPath, output})
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), maskPath, QStringLiteral("--donor"), donorPath, photoPath, output })
                  .exitCode,
-             0);
+        0);
 
     const QImage result(output);
     for (int y = 20; y < 40; ++y)
@@ -218,7 +217,7 @@ void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched_data()
 
     const QString red = testsupport::fixture("mask_cat_451x300_rgba_red.png");
     const QString cat = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
-    const QStringList withMask = {QStringLiteral("--mask"), red};
+    const QStringList withMask = { QStringLiteral("--mask"), red };
 
     QTest::newRow("empty photo") << withMask << testsupport::fixture("bad_empty.jpg") << "out.png" << 1;
     QTest::newRow("text as photo") << withMask << testsupport::fixture("bad_text_file.png") << "out.png" << 1;
@@ -228,23 +227,25 @@ void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched_data()
                                         << 1;
     QTest::newRow("missing photo") << withMask << QStringLiteral("/nonexistent/photo.jpg") << "out.png" << 1;
     QTest::newRow("no mask option") << QStringList() << cat << "out.png" << 2;
-    QTest::newRow("unreadable mask") << QStringList{"--mask", testsupport::fixture("bad_text_file.png")} << cat
+    QTest::newRow("unreadable mask") << QStringList { "--mask", testsupport::fixture("bad_text_file.png") } << cat
                                      << "out.png" << 1;
     QTest::newRow("mask of another size")
-        << QStringList{"--mask", testsupport::fixture("mask_cat_450x300_rgba_red_wrong_size.png")} << cat << "out.png"
-        << 1;
-    QTest::newRow("empty selection") << QStringList{"--mask", testsupport::fixture("mask_cat_451x300_rgba_empty.png")}
+        << QStringList { "--mask", testsupport::fixture("mask_cat_450x300_rgba_red_wrong_size.png") } << cat
+        << "out.png" << 1;
+    QTest::newRow("empty selection") << QStringList { "--mask",
+        testsupport::fixture("mask_cat_451x300_rgba_empty.png") }
                                      << cat << "out.png" << 1;
     QTest::newRow("donor of another size")
-        << (withMask + QStringList{"--donor", testsupport::fixture("mask_cat_450x300_rgba_red_wrong_size.png")}) << cat
-        << "out.png" << 1;
-    QTest::newRow("donor only under the selection") << (withMask + QStringList{"--donor", red}) << cat << "out.png"
-                                                    << 1;
-    QTest::newRow("guide with three numbers") << (withMask + QStringList{"--guide", "1,2,3"}) << cat << "out.png" << 2;
-    QTest::newRow("guide with words") << (withMask + QStringList{"--guide", "a,b,c,d"}) << cat << "out.png" << 2;
-    QTest::newRow("unknown option") << (withMask + QStringList{"--bogus"}) << cat << "out.png" << 2;
-    QTest::newRow("quality out of range") << (withMask + QStringList{"--quality", "101"}) << cat << "out.jpg" << 2;
-    QTest::newRow("quality not a number") << (withMask + QStringList{"--quality", "high"}) << cat << "out.jpg" << 2;
+        << (withMask + QStringList { "--donor", testsupport::fixture("mask_cat_450x300_rgba_red_wrong_size.png") })
+        << cat << "out.png" << 1;
+    QTest::newRow("donor only under the selection")
+        << (withMask + QStringList { "--donor", red }) << cat << "out.png" << 1;
+    QTest::newRow("guide with three numbers")
+        << (withMask + QStringList { "--guide", "1,2,3" }) << cat << "out.png" << 2;
+    QTest::newRow("guide with words") << (withMask + QStringList { "--guide", "a,b,c,d" }) << cat << "out.png" << 2;
+    QTest::newRow("unknown option") << (withMask + QStringList { "--bogus" }) << cat << "out.png" << 2;
+    QTest::newRow("quality out of range") << (withMask + QStringList { "--quality", "101" }) << cat << "out.jpg" << 2;
+    QTest::newRow("quality not a number") << (withMask + QStringList { "--quality", "high" }) << cat << "out.jpg" << 2;
     QTest::newRow("format without writer") << withMask << cat << "out.gif" << 1;
     QTest::newRow("no suffix") << withMask << cat << "out" << 1;
     QTest::newRow("folder that does not exist") << withMask << cat << "missing/out.png" << 1;
@@ -267,9 +268,9 @@ void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched()
 
     // A target in a missing folder cannot exist beforehand; every other call
     // is made once for a new and once for an existing OUTPUT.
-    QList<Run> runs = {runCommand(options + QStringList{photo, target})};
+    QList<Run> runs = { runCommand(options + QStringList { photo, target }) };
     if (!outputName.contains(QLatin1Char('/')))
-        runs << runCommand(options + QStringList{photo, existing});
+        runs << runCommand(options + QStringList { photo, existing });
 
     for (const Run& run : runs) {
         QCOMPARE(run.exitCode, status);

@@ -55,8 +55,7 @@ QImage editPhoto(MainWindow* window)
 
 }
 
-class TestZoom : public QObject
-{
+class TestZoom : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,7 +94,7 @@ void TestZoom::zoomInSteps()
 
     const QStringList labels = labelsAfter(&window, &MainWindow::zoomIn, 10);
 
-    QCOMPARE(labels, QStringList({"112%", "124%", "136%", "148%", "160%", "172%", "184%", "196%", "208%", "219%"}));
+    QCOMPARE(labels, QStringList({ "112%", "124%", "136%", "148%", "160%", "172%", "184%", "196%", "208%", "219%" }));
 }
 
 void TestZoom::zoomOutStepsToTheLimit()
@@ -108,7 +107,7 @@ void TestZoom::zoomOutStepsToTheLimit()
     const bool enabledAtFourPercent = window.zoomOutAct->isEnabled();
     window.zoomOut();
 
-    QCOMPARE(labels, QStringList({"88%", "76%", "64%", "52%", "39%", "27%", "15%", "3%"}));
+    QCOMPARE(labels, QStringList({ "88%", "76%", "64%", "52%", "39%", "27%", "15%", "3%" }));
     QVERIFY(enabledAtFourPercent);
     QCOMPARE(window.statusLabel->text(), QStringLiteral("3%"));
     QCOMPARE(window.canvas->zoomFactor, ImageViewer::MinZoom);

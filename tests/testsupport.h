@@ -17,8 +17,7 @@ namespace testsupport {
 
 // Points the settings store at a fresh temporary folder for the lifetime of the
 // object, so no test ever reads or writes the user's real preferences.
-class TemporarySettings
-{
+class TemporarySettings {
 public:
     TemporarySettings()
     {
@@ -30,7 +29,10 @@ public:
     }
 
     // Writes Settings/key before the window under test reads its settings.
-    void set(const QString& key, const QVariant& value) { QSettings().setValue(key, value); }
+    void set(const QString& key, const QVariant& value)
+    {
+        QSettings().setValue(key, value);
+    }
 
 private:
     QTemporaryDir folder;

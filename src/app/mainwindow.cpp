@@ -7,6 +7,7 @@
 #include "linetool.h"
 #include "magicwandtool.h"
 #include "markertool.h"
+#include "messagedlg.h"
 #include "polygonallassotool.h"
 #include "qualitydlg.h"
 #include "scribblearea.h"
@@ -14,7 +15,6 @@
 #include "sliderspinbox.h"
 #include "vendorsite.h"
 #include "welcomedlg.h"
-#include "messagedlg.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -137,7 +137,7 @@ MainWindow::MainWindow()
     connect(canvas, &ScribbleArea::toolChanged, this, &MainWindow::toolChanged);
     // The edit itself went through; only its undo or redo is incomplete.
     connect(canvas, &ScribbleArea::undoDataFailed, this,
-            [this]() { statusBar()->showMessage(tr("Undo data could not be written or read."), 5000); });
+        [this]() { statusBar()->showMessage(tr("Undo data could not be written or read."), 5000); });
 
     setCurrentFile(QString());
     canvas->setFocus();
@@ -281,9 +281,8 @@ void MainWindow::createActions()
     clearLinesAct = makeAction(tr("Clear Lines"), tr("Remove all Guide Lines"), nullptr);
     connect(clearLinesAct, &QAction::triggered, canvas, &ScribbleArea::clearLines);
 
-    magicWandAct = makeAction(tr("Magic Wand"),
-                              tr("Allows you to select an area of an image based on its colour."),
-                              SLOT(setMagicWand()));
+    magicWandAct = makeAction(
+        tr("Magic Wand"), tr("Allows you to select an area of an image based on its colour."), SLOT(setMagicWand()));
     magicWandAct->setIcon(QIcon(QStringLiteral(":/img/magic-wand.svg")));
     magicWandAct->setCheckable(true);
 
@@ -302,7 +301,7 @@ void MainWindow::createActions()
     connect(showHelpBarAct, &QAction::toggled, this, &MainWindow::showHidetoggled);
 
     toolGroup = new QActionGroup(this);
-    for (QAction* action : {markerAct, lassoAct, polygonAct, magicWandAct, lineAct, eraserAct})
+    for (QAction* action : { markerAct, lassoAct, polygonAct, magicWandAct, lineAct, eraserAct })
         toolGroup->addAction(action);
     modeGroup = new QActionGroup(this);
     modeGroup->addAction(maskAct);
@@ -317,7 +316,7 @@ void MainWindow::createActions()
     connect(viewOriginalButton, &QToolButton::pressed, this, &MainWindow::viewOriginal);
     connect(viewOriginalButton, &QToolButton::released, this, &MainWindow::hideOriginal);
 
-    for (QAction* action : {clearSelectionAct, vellifyAct, saveMaskAct})
+    for (QAction* action : { clearSelectionAct, vellifyAct, saveMaskAct })
         connect(canvas, &ScribbleArea::maskChanged, action, &QAction::setEnabled);
     connect(canvas, &ScribbleArea::maskChanged, this, &MainWindow::updateHelp);
 }
@@ -480,7 +479,7 @@ void MainWindow::createToolBars()
     modeToolBar->hide();
 
     for (QToolBar* toolBar :
-         {fileToolBar, editToolBar, viewToolBar, vellifyToolBar, helpToolBar, toolsToolBar, modeToolBar})
+        { fileToolBar, editToolBar, viewToolBar, vellifyToolBar, helpToolBar, toolsToolBar, modeToolBar })
         toolBar->setIconSize(iconSize);
 }
 
@@ -495,11 +494,11 @@ void MainWindow::updateActions()
 {
     const bool hasImage = canvas->image != nullptr;
     statusLabel->setVisible(hasImage);
-    for (QAction* action : {copyAct, closeAct, zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAct, saveAsAct,
-                            loadMaskAct})
+    for (QAction* action :
+        { copyAct, closeAct, zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAct, saveAsAct, loadMaskAct })
         action->setEnabled(hasImage);
     viewOriginalButton->setEnabled(hasImage);
-    for (QAction* action : {saveMaskAct, vellifyAct, clearSelectionAct})
+    for (QAction* action : { saveMaskAct, vellifyAct, clearSelectionAct })
         action->setEnabled(false);
     modeToolBar->setVisible(hasImage);
     toolsToolBar->setVisible(hasImage);

@@ -37,8 +37,7 @@ class WelcomeDlg;
 // View Original (mainwindow_zoom.cpp), the help bar (mainwindow_help.cpp),
 // reading and writing files (imageio/mainwindow_files.cpp) and the fill job
 // (fill/mainwindow_fill.cpp).
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:

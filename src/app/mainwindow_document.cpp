@@ -148,8 +148,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::open()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Image"), windowFilePath(),
-                                                          QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open Image"), windowFilePath(), QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
     if (!fileName.isEmpty())
         loadFile(fileName);
 }

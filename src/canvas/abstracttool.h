@@ -11,8 +11,7 @@ class ScribbleArea;
 
 // Base of the five tools. The canvas forwards its mouse, key and paint events
 // to the current tool through these six operations and nothing else.
-class AbstractTool : public QObject
-{
+class AbstractTool : public QObject {
 public:
     explicit AbstractTool(ScribbleArea* area);
 

@@ -7,8 +7,7 @@ class QTemporaryFile;
 class ScribbleArea;
 
 // Empties the mask and donor layers; undo brings both back with their rectangles.
-class ClearCommand : public QUndoCommand
-{
+class ClearCommand : public QUndoCommand {
 public:
     explicit ClearCommand(ScribbleArea* area);
     ~ClearCommand() override;

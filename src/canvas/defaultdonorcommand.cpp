@@ -71,9 +71,9 @@ QRect DefaultDonorCommand::paintDonorRegion()
 
     const int offset = region.left() * int(sizeof(QRgb));
     QImage donorView(area->donorImage->scanLine(region.top()) + offset, region.width(), region.height(),
-                     area->donorImage->bytesPerLine(), QImage::Format_ARGB32);
+        area->donorImage->bytesPerLine(), QImage::Format_ARGB32);
     const QImage maskView(area->maskImage->constScanLine(region.top()) + offset, region.width(), region.height(),
-                          area->maskImage->bytesPerLine(), QImage::Format_ARGB32);
+        area->maskImage->bytesPerLine(), QImage::Format_ARGB32);
     const QRect painted = paintDefaultDonor(&donorView, maskView, mask.translated(-region.topLeft()));
     return painted.isNull() ? painted : painted.translated(region.topLeft());
 }

@@ -8,8 +8,7 @@ class ScribbleArea;
 
 // Replaces the donor layer by the default donor region of the current mask;
 // undo puts back the donor area recorded at construction.
-class DefaultDonorCommand : public QUndoCommand
-{
+class DefaultDonorCommand : public QUndoCommand {
 public:
     DefaultDonorCommand(ScribbleArea* area, QUndoCommand* parent);
     ~DefaultDonorCommand() override;

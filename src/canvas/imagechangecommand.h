@@ -8,8 +8,7 @@ class QTemporaryFile;
 class ScribbleArea;
 
 // The photo pixels of the selection's rectangle before and after a fill run.
-class ImageChangeCommand : public QUndoCommand
-{
+class ImageChangeCommand : public QUndoCommand {
 public:
     explicit ImageChangeCommand(ScribbleArea* area);
     ~ImageChangeCommand() override;

@@ -5,8 +5,7 @@
 #include <QPolygon>
 
 // A closed lasso or polygon outline filled (odd-even) into a layer.
-class LassoCommand : public MaskChangeCommand
-{
+class LassoCommand : public MaskChangeCommand {
 public:
     LassoCommand(ScribbleArea* area, const QPolygon& points);
 

@@ -7,8 +7,7 @@
 class QPen;
 
 // Free-hand outline, filled into the current layer at release.
-class LassoTool : public AbstractTool
-{
+class LassoTool : public AbstractTool {
 public:
     explicit LassoTool(ScribbleArea* area);
 

@@ -9,8 +9,7 @@
 // rectangle touching them is announced, so each announcement costs in proportion
 // to its rectangle, not to the layer; everywhere else the layer itself still
 // holds the before-state.
-class LayerBackup
-{
+class LayerBackup {
 public:
     LayerBackup() = default;
     explicit LayerBackup(const QImage* layer);

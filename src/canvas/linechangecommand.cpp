@@ -2,8 +2,7 @@
 
 #include "scribblearea.h"
 
-LineChangeCommand::LineChangeCommand(ScribbleArea* area, const QVector<QLine>& oldLines,
-                                     const QVector<QLine>& newLines)
+LineChangeCommand::LineChangeCommand(ScribbleArea* area, const QVector<QLine>& oldLines, const QVector<QLine>& newLines)
     : area(area)
     , oldLines(oldLines)
     , newLines(newLines)

@@ -7,8 +7,7 @@
 class ScribbleArea;
 
 // A change of the guide line list, stored as the whole list before and after.
-class LineChangeCommand : public QUndoCommand
-{
+class LineChangeCommand : public QUndoCommand {
 public:
     LineChangeCommand(ScribbleArea* area, const QVector<QLine>& oldLines, const QVector<QLine>& newLines);
 

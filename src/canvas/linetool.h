@@ -8,8 +8,7 @@
 // Draws guide lines, drags their ends and deletes a line by its middle handle.
 // While the mouse is down the canvas's list is edited in place; every completed
 // edit becomes one LineChangeCommand from linesBefore to the canvas's list.
-class LineTool : public AbstractTool
-{
+class LineTool : public AbstractTool {
 public:
     explicit LineTool(ScribbleArea* area);
 

@@ -33,8 +33,7 @@ int channelDistance(QRgb a, QRgb b)
 
 // Scan-line fill over the photo that only records pixel states; the layer is
 // painted afterwards, so a failed allocation leaves it untouched.
-class ScanLineFill
-{
+class ScanLineFill {
 public:
     ScanLineFill(const QImage& photo, quint8* states, QRgb seedColor, int tolerance)
         : width(photo.width())

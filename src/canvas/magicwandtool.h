@@ -12,8 +12,7 @@ class MaskChangeCommand2;
 
 // Selects the 4-connected area of similar colour around the pressed pixel,
 // grown by two pixels, as one MaskChangeCommand2.
-class MagicWandTool : public AbstractTool
-{
+class MagicWandTool : public AbstractTool {
     Q_OBJECT
 
 public:

@@ -10,8 +10,7 @@ class QPen;
 
 // One marker stroke, repeated by redo with the colour recorded at press and the
 // pen width at release.
-class MarkerCommand : public MaskChangeCommand
-{
+class MarkerCommand : public MaskChangeCommand {
 public:
     // Records the canvas's mode, eraser and pen colour. The marker saves the
     // layer's before-state itself, segment by segment (saveBeforeState).

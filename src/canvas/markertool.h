@@ -11,8 +11,7 @@ class MarkerCommand;
 // The round brush: paints the current layer (or erases it) while the mouse
 // moves and pushes one MarkerCommand per stroke. Each move paints and saves
 // only its segment's rectangle, so strokes stay fast on big photos.
-class MarkerTool : public AbstractTool
-{
+class MarkerTool : public AbstractTool {
     Q_OBJECT
 
 public:

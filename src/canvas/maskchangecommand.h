@@ -15,8 +15,7 @@ class ScribbleArea;
 // (no file when that state was empty). Every redo of a mask-layer edit adds a
 // DefaultDonorCommand child, so the donor area follows the mask. Its children
 // are only these; undo and redo run the ones whose result remains (see redo()).
-class MaskChangeCommand : public QUndoCommand
-{
+class MaskChangeCommand : public QUndoCommand {
 public:
     enum class SnapshotMode {
         // A full copy of the layer at construction: for creators that change the

@@ -9,8 +9,7 @@ class QPen;
 
 // Polygon by clicked corners, closed by a click near the first corner; Escape
 // discards it.
-class PolygonalLassoTool : public AbstractTool
-{
+class PolygonalLassoTool : public AbstractTool {
 public:
     explicit PolygonalLassoTool(ScribbleArea* area);
 

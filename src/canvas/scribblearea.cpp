@@ -74,8 +74,8 @@ QImage* newClearedLayer(const QSize& size)
     void* bits = std::calloc(bytesPerLine * size_t(size.height()), 1);
     if (!bits)
         return new QImage;
-    return new QImage(static_cast<uchar*>(bits), size.width(), size.height(), int(bytesPerLine),
-                      QImage::Format_ARGB32, freeLayer, bits);
+    return new QImage(static_cast<uchar*>(bits), size.width(), size.height(), int(bytesPerLine), QImage::Format_ARGB32,
+        freeLayer, bits);
 }
 
 }

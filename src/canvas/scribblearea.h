@@ -17,8 +17,7 @@ class QUndoStack;
 // and the undo stack. Tools, commands and the main window use its public
 // members directly. GUI thread only; a fill run reads shallow copies of the
 // photo and the layers and never writes them.
-class ScribbleArea : public ImageViewer
-{
+class ScribbleArea : public ImageViewer {
     Q_OBJECT
 
 public:

@@ -9,33 +9,33 @@ namespace undofile {
 
 namespace {
 
-// A layer piece holds only the three layer words; as an 8-bit palette image it
-// reads back word for word and encodes several times faster than 32-bit ARGB.
-// Anything else (a photo piece, a loaded mask with other words) stays as it is.
-QImage compactLayerPiece(const QImage& piece)
-{
-    if (piece.format() != QImage::Format_ARGB32)
-        return piece;
-    QImage indexed(piece.size(), QImage::Format_Indexed8);
-    if (indexed.isNull())
-        return piece;
-    indexed.setColorTable({0u, ScribbleArea::MaskColor, ScribbleArea::DonorColor});
-    for (int y = 0; y < piece.height(); ++y) {
-        const auto* words = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
-        uchar* indices = indexed.scanLine(y);
-        for (int x = 0; x < piece.width(); ++x) {
-            if (words[x] == 0)
-                indices[x] = 0;
-            else if (words[x] == ScribbleArea::MaskColor)
-                indices[x] = 1;
-            else if (words[x] == ScribbleArea::DonorColor)
-                indices[x] = 2;
-            else
-                return piece;
+    // A layer piece holds only the three layer words; as an 8-bit palette image it
+    // reads back word for word and encodes several times faster than 32-bit ARGB.
+    // Anything else (a photo piece, a loaded mask with other words) stays as it is.
+    QImage compactLayerPiece(const QImage& piece)
+    {
+        if (piece.format() != QImage::Format_ARGB32)
+            return piece;
+        QImage indexed(piece.size(), QImage::Format_Indexed8);
+        if (indexed.isNull())
+            return piece;
+        indexed.setColorTable({ 0u, ScribbleArea::MaskColor, ScribbleArea::DonorColor });
+        for (int y = 0; y < piece.height(); ++y) {
+            const auto* words = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
+            uchar* indices = indexed.scanLine(y);
+            for (int x = 0; x < piece.width(); ++x) {
+                if (words[x] == 0)
+                    indices[x] = 0;
+                else if (words[x] == ScribbleArea::MaskColor)
+                    indices[x] = 1;
+                else if (words[x] == ScribbleArea::DonorColor)
+                    indices[x] = 2;
+                else
+                    return piece;
+            }
         }
+        return indexed;
     }
-    return indexed;
-}
 
 }
 

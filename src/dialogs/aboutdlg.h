@@ -6,8 +6,7 @@ class QLabel;
 
 // The About box: icon, name and version, rights notice and the vendor links.
 // Its texts are deliberately not translated.
-class AboutDlg : public QDialog
-{
+class AboutDlg : public QDialog {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@ class QLabel;
 
 // The program's message box. exec() returns the QDialogButtonBox::ButtonRole of
 // the clicked button, or 0 when the dialog is closed without one.
-class MessageDlg : public QDialog
-{
+class MessageDlg : public QDialog {
     Q_OBJECT
 
 public:

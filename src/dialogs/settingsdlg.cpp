@@ -38,8 +38,8 @@ SettingsDlg::SettingsDlg(QWidget* parent)
 
     languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
     const QString preselection = languagePart(QLocale::system().name());
-    const QStringList catalogues =
-        QDir(QStringLiteral(":/translations")).entryList(QStringList{QStringLiteral("vellify*.qm")});
+    const QStringList catalogues
+        = QDir(QStringLiteral(":/translations")).entryList(QStringList { QStringLiteral("vellify*.qm") });
     for (const QString& fileName : catalogues) {
         const QString code = catalogueCode(fileName);
         languageCombo->addItem(QLocale::languageToString(QLocale(code).language()), code);

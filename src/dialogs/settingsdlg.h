@@ -7,8 +7,7 @@ class QComboBox;
 
 // The Preferences dialog: interface language (listed from the embedded
 // catalogues, English first) and the automatic marker size.
-class SettingsDlg : public QDialog
-{
+class SettingsDlg : public QDialog {
     Q_OBJECT
 
 public:

@@ -9,8 +9,7 @@ class QSpinBox;
 // A caption, a horizontal slider and a spin box that always show the same
 // integer. The slider holds the value: owners set and read it there, and
 // valueChanged follows it.
-class SliderSpinBox : public QWidget
-{
+class SliderSpinBox : public QWidget {
     Q_OBJECT
 
 public:

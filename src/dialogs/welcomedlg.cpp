@@ -80,8 +80,8 @@ QUrl WelcomeDlg::subscriptionUrl(const QString& localeCode, const QString& email
 
 void WelcomeDlg::subscribe()
 {
-    const QString localeCode =
-        QSettings().value(QStringLiteral("Settings/Locale"), QLocale::system().name()).toString();
+    const QString localeCode
+        = QSettings().value(QStringLiteral("Settings/Locale"), QLocale::system().name()).toString();
     const QString email = emailEdit->text();
     if (email.isEmpty()) {
         QMessageBox::information(this, QString(), tr("Empty email"), QMessageBox::Ok);

@@ -8,8 +8,7 @@ class QLineEdit;
 
 // Greets the user and offers the newsletter. Subscribing only hands the
 // subscription page to the desktop's browser; the program sends nothing itself.
-class WelcomeDlg : public QDialog
-{
+class WelcomeDlg : public QDialog {
     Q_OBJECT
 
 public:

@@ -3,8 +3,7 @@
 #include <QtGlobal>
 
 // A colour of the fill grid: R, G, B and a fourth byte that is always 0.
-struct FillColour
-{
+struct FillColour {
     quint8 r = 0;
     quint8 g = 0;
     quint8 b = 0;
@@ -18,8 +17,7 @@ struct FillColour
 
 // One cell of the fill grid as a record, as FillGrid::cellAt() gives it and
 // FillGrid::setCell() takes it. The grid itself keeps its cells packed.
-struct FillCell
-{
+struct FillCell {
     // Whether the colour may be used in distances, and whether it may be copied.
     enum State : quint8 { Empty = 0, Valid = 1, Source = 2 };
     // What the cell is; set when the grid is loaded and never changed.

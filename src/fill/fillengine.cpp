@@ -72,7 +72,7 @@ int fillLevelCount(const QRect& maskRect)
 }
 
 FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelRequested, std::atomic<int>& levelsDone,
-                   std::atomic<int>& levelProgress)
+    std::atomic<int>& levelProgress)
 {
     QElapsedTimer timer;
     timer.start();

@@ -7,29 +7,26 @@
 
 // What a fill run reads. The images are shallow copies taken on the GUI thread
 // before the run starts; the run never writes them.
-struct FillInput
-{
-    QImage photo;       // 32 bits per pixel (Format_RGB32 or Format_ARGB32); alpha is not used
-    QImage mask;        // Format_ARGB32, photo size; a non-zero word is a selected pixel
-    QImage donor;       // Format_ARGB32, photo size; a non-zero word is a donor pixel
-    QImage guide;       // Format_ARGB32, photo size; the guide colours; read only when guideLineCount > 0
-    QRect maskRect;     // bounding rectangle of the selection; every selected pixel lies inside
+struct FillInput {
+    QImage photo; // 32 bits per pixel (Format_RGB32 or Format_ARGB32); alpha is not used
+    QImage mask; // Format_ARGB32, photo size; a non-zero word is a selected pixel
+    QImage donor; // Format_ARGB32, photo size; a non-zero word is a donor pixel
+    QImage guide; // Format_ARGB32, photo size; the guide colours; read only when guideLineCount > 0
+    QRect maskRect; // bounding rectangle of the selection; every selected pixel lies inside
     int levelCount = 1; // pyramid levels, see fillLevelCount()
-    int guideLineCount = 0;   // at least one: guide colours weigh 10 times the photo's
+    int guideLineCount = 0; // at least one: guide colours weigh 10 times the photo's
     bool debugTiming = false; // log "Vellify took: N  milliseconds. " when set
 };
 
-enum class FillStatus
-{
-    Filled,        // region holds the result
+enum class FillStatus {
+    Filled, // region holds the result
     NothingToFill, // invalid maskRect, one outside the photo, or layers not of the photo's size:
                    // nothing was read or written, the progress counters included
-    Cancelled,     // the cancel flag was set when the level loop ended; region is null
-    OutOfMemory    // an allocation for the pyramid, the cells or the result failed; region is null
+    Cancelled, // the cancel flag was set when the level loop ended; region is null
+    OutOfMemory // an allocation for the pyramid, the cells or the result failed; region is null
 };
 
-struct FillOutput
-{
+struct FillOutput {
     FillStatus status = FillStatus::NothingToFill;
     // regionRect is maskRect clipped to the photo; region holds the photo's words
     // there, in the photo's format, with every filled hole pixel (selected and
@@ -49,5 +46,5 @@ int fillLevelCount(const QRect& maskRect);
 // read; levelsDone and levelProgress are only written (relaxed atomics, read by
 // a progress timer). Given the same inputs without guide lines, every run
 // gives the same pixels on every platform.
-FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelRequested,
-                   std::atomic<int>& levelsDone, std::atomic<int>& levelProgress);
+FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelRequested, std::atomic<int>& levelsDone,
+    std::atomic<int>& levelProgress);

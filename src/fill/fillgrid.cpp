@@ -126,7 +126,8 @@ void FillGrid::setCell(int x, int y, const FillCell& cell)
     else if (cell.kind == FillCell::Donor)
         code = DonorCell;
     const size_t index = indexOf(x, y);
-    words[index] = quint32(code) << CodeShift | quint32(cell.colour.r) << 16 | quint32(cell.colour.g) << 8 | cell.colour.b;
+    words[index]
+        = quint32(code) << CodeShift | quint32(cell.colour.r) << 16 | quint32(cell.colour.g) << 8 | cell.colour.b;
     if (!guides.empty())
         guides[index] = quint32(cell.guide.r) << 16 | quint32(cell.guide.g) << 8 | cell.guide.b;
     sources[index] = { cell.sourceX, cell.sourceY };

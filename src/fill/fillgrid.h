@@ -19,23 +19,21 @@
 // its top byte, what the cell is and whether its colour may be used (a Code).
 //
 // Created, used and destroyed by the fill worker; nothing else touches it.
-class FillGrid
-{
+class FillGrid {
 public:
     // Kind and state of a cell in one byte. Zero is the one unusable colour, so
     // "may be used in distances" is a single comparison of the word.
     enum Code : quint8 {
-        EmptyHole = 0,  // kind Hole, state Empty
+        EmptyHole = 0, // kind Hole, state Empty
         FilledHole = 1, // kind Hole, state Valid
-        KnownCell = 2,  // kind Known, state Valid
-        DonorCell = 3   // kind Donor, state Source
+        KnownCell = 2, // kind Known, state Valid
+        DonorCell = 3 // kind Donor, state Source
     };
     static constexpr quint32 CodeShift = 24;
     static constexpr quint32 ColourBits = 0x00FFFFFF;
     static constexpr quint32 FirstUsableWord = quint32(FilledHole) << CodeShift;
 
-    struct Position
-    {
+    struct Position {
         qint32 x;
         qint32 y;
     };
@@ -83,8 +81,8 @@ private:
 
     int gridWidth = 0;
     int gridHeight = 0;
-    std::vector<quint32> words;      // code << 24 | 0xRRGGBB
-    std::vector<quint32> guides;     // 0xRRGGBB; empty when the run has no guide colours
-    std::vector<Position> sources;   // where the colour was copied from; -1, -1 = none yet
-    std::vector<qint32> stamps;      // pass position of the last hole that proposed this cell; -1 = none
+    std::vector<quint32> words; // code << 24 | 0xRRGGBB
+    std::vector<quint32> guides; // 0xRRGGBB; empty when the run has no guide colours
+    std::vector<Position> sources; // where the colour was copied from; -1, -1 = none yet
+    std::vector<qint32> stamps; // pass position of the last hole that proposed this cell; -1 = none
 };

@@ -24,8 +24,7 @@ namespace {
 constexpr QRgb MaskWord = 0xFFFF0000;
 constexpr QRgb DonorWord = 0xFF00FF00;
 
-class Failed
-{
+class Failed {
 public:
     explicit Failed(QString message)
         : message(std::move(message))
@@ -144,8 +143,8 @@ FillOutput fillWithProgress(const FillInput& input, QTextStream& errors, bool sh
     });
     const int maximum = input.levelCount * 100;
     while (!finished.load(std::memory_order_acquire)) {
-        drawProgress(errors, levelsDone.load(std::memory_order_relaxed) * 100
-                         + levelProgress.load(std::memory_order_relaxed), maximum);
+        drawProgress(errors,
+            levelsDone.load(std::memory_order_relaxed) * 100 + levelProgress.load(std::memory_order_relaxed), maximum);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     worker.join();
@@ -173,8 +172,8 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
         throw Failed(QStringLiteral("cannot read photo %1").arg(options.input));
 
     QImage mask = emptyLayer(photo.size());
-    const QRect maskRect =
-        markLayer(&mask, readSelectionPicture(options.mask, photo.size(), QStringLiteral("mask")), MaskWord, nullptr);
+    const QRect maskRect
+        = markLayer(&mask, readSelectionPicture(options.mask, photo.size(), QStringLiteral("mask")), MaskWord, nullptr);
     if (!maskRect.isValid())
         throw Failed(QStringLiteral("mask %1 selects nothing: empty selection").arg(options.mask));
 
@@ -217,7 +216,7 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
         const QRect& r = output.regionRect;
         for (int row = 0; row < r.height(); ++row)
             std::memcpy(reinterpret_cast<QRgb*>(result.scanLine(r.top() + row)) + r.left(),
-                        output.region.constScanLine(row), size_t(r.width()) * sizeof(QRgb));
+                output.region.constScanLine(row), size_t(r.width()) * sizeof(QRgb));
     }
     if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8))
         throw Failed(QStringLiteral("cannot write %1").arg(options.output));
@@ -228,21 +227,21 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
 
 QString HeadlessFill::usage()
 {
-    return QStringLiteral(
-        "Usage: vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] [--quiet] INPUT OUTPUT\n"
-        "\n"
-        "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
-        "in the format its suffix names, with the photo's Exif data.\n"
-        "\n"
-        "  --mask MASK        picture of the upright photo's size; set pixels (alpha and colour\n"
-        "                     not 0) are filled\n"
-        "  --donor DONOR      picture of the same size; set pixels are the only ones copied from\n"
-        "                     (default: an area around each selected object)\n"
-        "  --guide X1,Y1,X2,Y2  a guide line in photo pixels where the background changes;\n"
-        "                     may be given several times\n"
-        "  --quality N        JPEG quality 0 to 100 (default 85)\n"
-        "  --quiet            no progress bar\n"
-        "  --help             this text\n");
+    return QStringLiteral("Usage: vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] "
+                          "[--quiet] INPUT OUTPUT\n"
+                          "\n"
+                          "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
+                          "in the format its suffix names, with the photo's Exif data.\n"
+                          "\n"
+                          "  --mask MASK        picture of the upright photo's size; set pixels (alpha and colour\n"
+                          "                     not 0) are filled\n"
+                          "  --donor DONOR      picture of the same size; set pixels are the only ones copied from\n"
+                          "                     (default: an area around each selected object)\n"
+                          "  --guide X1,Y1,X2,Y2  a guide line in photo pixels where the background changes;\n"
+                          "                     may be given several times\n"
+                          "  --quality N        JPEG quality 0 to 100 (default 85)\n"
+                          "  --quiet            no progress bar\n"
+                          "  --help             this text\n");
 }
 
 bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString* error)
@@ -255,7 +254,7 @@ bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString
     const QCommandLineOption quality(QStringLiteral("quality"), QString(), QStringLiteral("N"));
     const QCommandLineOption quiet(QStringLiteral("quiet"));
     const QCommandLineOption help(QStringLiteral("help"));
-    parser.addOptions({mask, donor, guide, quality, quiet, help});
+    parser.addOptions({ mask, donor, guide, quality, quiet, help });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;

@@ -16,13 +16,11 @@ class QTextStream;
 // its alpha and its colour are not 0. Without DONOR the donor area is the
 // default one around each selected object. OUTPUT is replaced only once it has
 // been written completely; on any error it is neither created nor touched.
-class HeadlessFill
-{
+class HeadlessFill {
 public:
     enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
 
-    struct Options
-    {
+    struct Options {
         QString input;
         QString output;
         QString mask;

@@ -9,8 +9,7 @@
 // position, kept twice: along every lattice row and along every lattice column.
 // The neighbourhood walk scans a side of a ring as a run of bits, 64 positions
 // per word, so the empty interior of a large unfilled selection costs little.
-class LatticeOccupancy
-{
+class LatticeOccupancy {
 public:
     void reset(int columns, int rows);
     void set(int column, int row)
@@ -22,20 +21,17 @@ public:
     // Call visit(index) for each set position of a row or column from first to
     // last inclusive, in that direction, until visit returns false. Returns
     // false when visit stopped the scan.
-    template <typename Visit>
-    bool scanRow(int row, int first, int last, Visit&& visit) const
+    template <typename Visit> bool scanRow(int row, int first, int last, Visit&& visit) const
     {
         return scan(&rowBits[size_t(row) * rowWords], first, last, visit);
     }
-    template <typename Visit>
-    bool scanColumn(int column, int first, int last, Visit&& visit) const
+    template <typename Visit> bool scanColumn(int column, int first, int last, Visit&& visit) const
     {
         return scan(&columnBits[size_t(column) * columnWords], first, last, visit);
     }
 
 private:
-    template <typename Visit>
-    static bool scan(const quint64* bits, int first, int last, Visit& visit)
+    template <typename Visit> static bool scan(const quint64* bits, int first, int last, Visit& visit)
     {
         if (first <= last) {
             int word = first >> 6;

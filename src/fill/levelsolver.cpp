@@ -124,7 +124,7 @@ void LevelSolver::orderHoles()
         return dx * dx + dy * dy;
     };
     std::stable_sort(holes.begin(), holes.end(),
-                     [&distance](const QPoint& a, const QPoint& b) { return distance(a) > distance(b); });
+        [&distance](const QPoint& a, const QPoint& b) { return distance(a) > distance(b); });
 
     const int n = int(holes.size());
     cv::RNG rng;
@@ -321,8 +321,7 @@ void LevelSolver::scoreCandidate(int x, int y, int& best, FillGrid::Position& be
         patchDistance<false>(x, y, best, bestPosition);
 }
 
-template <bool Guided>
-inline int LevelSolver::entryDistance(int i, quint32 word, size_t index) const
+template <bool Guided> inline int LevelSolver::entryDistance(int i, quint32 word, size_t index) const
 {
     if (word < FillGrid::FirstUsableWord)
         return MissingCellPenalty;
@@ -344,8 +343,9 @@ inline int LevelSolver::blockDistance(int i, size_t centre) const
 {
     const quint32* words = grid->words.data();
 #ifdef VELLIFY_SSE2
-    const __m128i candidate = _mm_set_epi32(int(words[centre + offsetIndex[i + 3]]), int(words[centre + offsetIndex[i + 2]]),
-                                            int(words[centre + offsetIndex[i + 1]]), int(words[centre + offsetIndex[i]]));
+    const __m128i candidate
+        = _mm_set_epi32(int(words[centre + offsetIndex[i + 3]]), int(words[centre + offsetIndex[i + 2]]),
+            int(words[centre + offsetIndex[i + 1]]), int(words[centre + offsetIndex[i]]));
     const __m128i colourBits = _mm_set1_epi32(int(FillGrid::ColourBits));
     // Words with a code above EmptyHole are greater than every bare colour.
     const __m128i usable = _mm_cmpgt_epi32(candidate, colourBits);
@@ -361,8 +361,8 @@ inline int LevelSolver::blockDistance(int i, size_t centre) const
     const __m128i even = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
     const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
     const __m128i squares = _mm_add_epi32(even, odd);
-    const __m128i terms = _mm_or_si128(_mm_and_si128(usable, squares),
-                                       _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty)));
+    const __m128i terms
+        = _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty)));
     __m128i total = _mm_add_epi32(terms, _mm_shuffle_epi32(terms, _MM_SHUFFLE(1, 0, 3, 2)));
     total = _mm_add_epi32(total, _mm_shuffle_epi32(total, _MM_SHUFFLE(2, 3, 0, 1)));
     return _mm_cvtsi128_si32(total);
@@ -374,8 +374,7 @@ inline int LevelSolver::blockDistance(int i, size_t centre) const
 #endif
 }
 
-template <bool Guided>
-void LevelSolver::patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const
+template <bool Guided> void LevelSolver::patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const
 {
     // Every term is non-negative, so the sum only grows: testing it against the
     // best after every fourth entry instead of every entry rejects exactly the

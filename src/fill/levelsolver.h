@@ -18,8 +18,7 @@
 //
 // Runs in the fill worker. The cancel flag is only read and the progress
 // counter only written here; both are shared with the GUI thread.
-class LevelSolver
-{
+class LevelSolver {
 public:
     explicit LevelSolver(const std::atomic<bool>& cancelFlag);
 
@@ -51,10 +50,8 @@ private:
     void collectNeighbourhood(int column, int row);
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
     void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
-    template <bool Guided>
-    void patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const;
-    template <bool Guided>
-    int entryDistance(int i, quint32 word, size_t index) const;
+    template <bool Guided> void patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const;
+    template <bool Guided> int entryDistance(int i, quint32 word, size_t index) const;
     int blockDistance(int i, size_t centre) const;
 
     const std::atomic<bool>& cancelFlag;

@@ -119,8 +119,8 @@ void MainWindow::cancel()
 
 void MainWindow::updateProgress()
 {
-    progressDialog->setValue(levelsDone.load(std::memory_order_relaxed) * 100
-                             + levelProgress.load(std::memory_order_relaxed));
+    progressDialog->setValue(
+        levelsDone.load(std::memory_order_relaxed) * 100 + levelProgress.load(std::memory_order_relaxed));
 }
 
 void MainWindow::holdOffInput(bool finishing)

@@ -5,8 +5,7 @@
 class MainWindow;
 
 // The worker of one fill run: runs MainWindow::vellifyProc() and ends.
-class VellifyThread : public QThread
-{
+class VellifyThread : public QThread {
     Q_OBJECT
 
 public:

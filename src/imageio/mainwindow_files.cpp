@@ -103,11 +103,11 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
-    const QStringList filters = {JpegFilter, QStringLiteral("BMP (*.bmp)"), PngFilter,
-                                 QStringLiteral("TIFF(*.tif *.tiff)")};
+    const QStringList filters
+        = { JpegFilter, QStringLiteral("BMP (*.bmp)"), PngFilter, QStringLiteral("TIFF(*.tif *.tiff)") };
     QString selectedFilter = preselectedFilter(filters, windowFilePath());
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), windowFilePath(),
-                                                          filters.join(QStringLiteral(";;")), &selectedFilter);
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save As"), windowFilePath(), filters.join(QStringLiteral(";;")), &selectedFilter);
     if (fileName.isEmpty())
         return false;
     if (selectedFilter == JpegFilter) {
@@ -138,8 +138,8 @@ void MainWindow::saveMask()
     if (!canvas->maskImage)
         return;
     QString selectedFilter = PngFilter;
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), maskFolder(windowFilePath()), PngFilter,
-                                                    &selectedFilter);
+    QString fileName
+        = QFileDialog::getSaveFileName(this, tr("Save As"), maskFolder(windowFilePath()), PngFilter, &selectedFilter);
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
@@ -152,8 +152,8 @@ void MainWindow::loadMask()
 {
     if (!canvas->image)
         return;
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open Mask"), maskFolder(windowFilePath()), PngFilter);
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, tr("Open Mask"), maskFolder(windowFilePath()), PngFilter);
     if (fileName.isEmpty())
         return;
     QImage mask = MaskFile::read(fileName, canvas->image->size());

@@ -6,8 +6,7 @@ class QString;
 
 // Selection mask files: PNG pictures of the mask layer, one ARGB32 word per
 // photo pixel, 0xFFFF0000 selected and 0 not. No widgets.
-class MaskFile
-{
+class MaskFile {
 public:
     // Writes mask as PNG whatever the suffix of fileName, with the writer's
     // default compression; an existing file is replaced only once the new one

@@ -27,8 +27,7 @@ void muteLibraryLog()
 
 // Runs one metadata step; an exception of the library (or a failed
 // allocation inside it) only makes the step fail.
-template <typename Step>
-bool guarded(Step step)
+template <typename Step> bool guarded(Step step)
 {
     muteLibraryLog();
     try {

@@ -13,8 +13,7 @@ class ExifData;
 // class that includes Exiv2; every Exiv2 call is made inside it, each step
 // guarded so that no exception of the library leaves it. The library's own
 // warnings are muted: the program logs nothing.
-class PhotoMetadata
-{
+class PhotoMetadata {
 public:
     // orientation() of a photo without an orientation entry.
     static constexpr int NoOrientation = -1;

@@ -8,8 +8,7 @@ class QString;
 
 // Reads photos exactly as the program shows and edits them; shared by the main
 // window and the vellify-fill command. No widgets.
-class PhotoReader
-{
+class PhotoReader {
 public:
     // Largest photo accepted, in pixels (2^28, e.g. 16384 x 16384). While it
     // is edited the program holds the photo and three ARGB32 layers (16 bytes

@@ -18,8 +18,8 @@ QByteArray formatFromSuffix(const QString& fileName)
     return QFileInfo(fileName).suffix().toLower().toLatin1();
 }
 
-bool writeUnguarded(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
-                    bool wasIndexed8)
+bool writeUnguarded(
+    const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8)
 {
     const QByteArray format = formatFromSuffix(fileName);
     if (format.isEmpty() || image.isNull())
@@ -40,8 +40,8 @@ bool writeUnguarded(const QImage& image, const QString& fileName, int quality, c
 
 }
 
-bool PhotoWriter::write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
-                        bool wasIndexed8)
+bool PhotoWriter::write(
+    const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8)
 {
     try {
         return writeUnguarded(image, fileName, quality, metadata, wasIndexed8);

@@ -7,8 +7,7 @@ class QString;
 
 // Writes photos exactly as the program saves them; shared by the main window
 // and the vellify-fill command. No widgets.
-class PhotoWriter
-{
+class PhotoWriter {
 public:
     // Writes image to fileName in the format its suffix names (jpg and jpeg,
     // png, bmp, tif and tiff, or any other suffix Qt has a writer for), with
@@ -20,8 +19,8 @@ public:
     // file in the same folder, renamed over it), so a failure leaves an
     // existing file as it was; an existing file keeps its permissions.
     // True when the file was written.
-    static bool write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
-                      bool wasIndexed8);
+    static bool write(
+        const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8);
 
     // image encoded in format (a Qt format name such as "png") with quality;
     // empty when Qt has no writer for the format or fails.

@@ -6,8 +6,7 @@
 // Scroll area around the canvas that pans with the middle button, or with the
 // left button while Space is held (pan mode). Installed as event filter on its
 // widget so that in pan mode the canvas and its tool see no mouse events.
-class DraggableScrollArea : public QScrollArea
-{
+class DraggableScrollArea : public QScrollArea {
     Q_OBJECT
 
 public:

@@ -6,8 +6,7 @@ class QImage;
 
 // Zoomable photo view. Owns the photo and the zoom factor; sizes itself to the
 // scaled photo (at least the viewport's size) and paints the photo centred.
-class ImageViewer : public QWidget
-{
+class ImageViewer : public QWidget {
     Q_OBJECT
 
 public:
