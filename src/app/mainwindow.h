@@ -20,6 +20,7 @@ class QualityDlg;
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QIcon;
 class QLabel;
 class QMenu;
 class QProgressDialog;
@@ -32,11 +33,20 @@ class SliderSpinBox;
 class WelcomeDlg;
 
 // The single top-level window and the hub every subsystem plugs into. Its
-// implementation is split by concern: construction, actions and tool switching
-// (mainwindow.cpp), the document lifecycle (mainwindow_document.cpp), zoom and
-// View Original (mainwindow_zoom.cpp), the help bar (mainwindow_help.cpp),
-// reading and writing files (imageio/mainwindow_files.cpp) and the fill job
-// (fill/mainwindow_fill.cpp).
+// implementation is split by concern, one file each; a file holds its
+// concern's actions (text, status tip, icon, shortcut), their places in the
+// menus and tool bars, their enable rule and their slots:
+//
+//   mainwindow.cpp              construction, the menu bar and tool bar frame, status bar, error box
+//   mainwindow_preferences.cpp  the settings store and Preferences
+//   mainwindow_document.cpp     open, recent files, close, exit, undo and redo, clipboard, drag and drop
+//   mainwindow_files.cpp        reading and saving photos, mask files
+//   mainwindow_view.cpp         zoom and View Original
+//   mainwindow_tools.cpp        tools, modes, their option bars and the marker size keys
+//   mainwindow_fill.cpp         the fill job, Clear Selection
+//   mainwindow_help.cpp         help bar, About, Welcome, Help
+//
+// The header is grouped under the same banners.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -46,157 +56,57 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // ---- Start-up and settings
-    void readSettings();
-    void writeSettings();
-
-    // ---- Construction and enable rules
+    // ==== Construction and enable rules (mainwindow.cpp): short calls into
+    // the concerns below, in the order of the menus and tool bars.
     void createActions();
-    void createHelpDock();
     void createMenus();
     void createToolBars();
     void createStatusBar();
     void updateActions();
-
-    // ---- Document lifecycle
-    void setCurrentFile(const QString& fileName);
-    bool maybeSave();
-    void updateRecentFileActions();
-
-    // ---- Reading and writing files
-    void loadFile(const QString& fileName);
-    void installImage(QImage* image);
-    bool saveFile(const QString& fileName, int quality);
-
-    // ---- Zoom
-    void centerView();
-
-    // ---- Fill job. vellifyProc() is the only function that runs on the fill
-    // worker thread: it reads fillInput, writes fillOutput and the two progress
-    // words, and touches no widget.
-    void vellifyProc();
-    bool fillRunning() const;
-
-    // ---- Errors
     void showError(const QString& text);
 
-    // Preferences
+    QMenu* fileMenu;
+    QMenu* editMenu;
+    QMenu* viewMenu;
+    QMenu* helpMenu;
+    QToolBar* fileToolBar;
+    DraggableScrollArea* scrollArea;
+    ScribbleArea* canvas;
+    QLabel* statusLabel;
+
+    // ==== Preferences (mainwindow_preferences.cpp)
+    void readSettings();
+    void writeSettings();
+
     int defaultQuality;
     bool autoAdjustMarkerSize;
     QString locale;
     bool debugTiming;
-
-    // Fill job state: the three words shared with the worker are atomics.
-    std::atomic<bool> cancelRequested;
-    int levelCount;
-    std::atomic<int> levelsDone;
-    std::atomic<int> levelProgress;
-
-    // Dialogs
-    AboutDlg* aboutDlg;
     SettingsDlg* settingsDlg;
-    QProgressDialog* progressDialog;
-    QualityDlg* qualityDlg;
-    WelcomeDlg* welcomeDlg;
-
-    // Tools
-    MarkerTool* markerTool;
-    LineTool* lineTool;
-    MagicWandTool* magicWandTool;
-    LassoTool* lassoTool;
-    PolygonalLassoTool* polygonalLassoTool;
-
-    // Progress
-    QTimer* progressTimer;
-
-    // Help
-    QDockWidget* helpDock;
-    QLabel* helpLabel;
-
-    // Controls
-    SliderSpinBox* markerSizeBox;
-    SliderSpinBox* toleranceBox;
-
-    // View
-    DraggableScrollArea* scrollArea;
-    ScribbleArea* canvas;
-
-    // Document
-    bool wasIndexed8;
-    PhotoMetadata exifCopy;
-
-    // Status
-    QLabel* statusLabel;
-
-    // Fill job
-    ImageChangeCommand* pendingImageChange;
-    bool workerRunning;
-    FillInput fillInput;
-    FillOutput fillOutput;
-    // Set by the worker (release) once fillOutput is complete; read with
-    // acquire before the GUI thread touches fillOutput.
-    std::atomic<bool> fillOutputReady;
-
-    // Menus
-    QMenu* fileMenu;
-    QMenu* recentFilesMenu;
-    QMenu* editMenu;
-    QMenu* viewMenu;
-    QMenu* helpMenu;
-
-    // Tool bars
-    QToolBar* fileToolBar;
-    QToolBar* editToolBar;
-    QToolBar* viewToolBar;
-    QToolBar* helpToolBar;
-    QToolBar* vellifyToolBar;
-    QToolBar* modeToolBar;
-    QToolBar* toolsToolBar;
-    QToolBar* markerToolBar;
-    QToolBar* magicWandToolBar;
-
-    // Action groups
-    QActionGroup* toolGroup;
-    QActionGroup* modeGroup;
-
-    // Actions
-    QAction* openAct;
-    QAction* saveMaskAct;
-    QAction* loadMaskAct;
-    QAction* saveAct;
-    QAction* saveAsAct;
-    QAction* closeAct;
-    QAction* exitAct;
-    QAction* copyAct;
-    QAction* pasteAct;
-    QAction* recentFileActs[MaxRecentFiles];
-    QAction* clearRecentAct;
-    QAction* undoAct;
-    QAction* redoAct;
     QAction* preferencesAct;
-    QAction* clearSelectionAct;
-    QAction* vellifyAct;
-    QAction* zoomInAct;
-    QAction* normalSizeAct;
-    QAction* zoomOutAct;
-    QAction* zoomToFitAct;
-    QAction* aboutAct;
-    QAction* helpAct;
-    QAction* welcomeAct;
-    QAction* eraserAct;
-    QAction* maskAct;
-    QAction* donorAct;
-    QAction* markerAct;
-    QAction* lineAct;
-    QAction* clearLinesAct;
-    QAction* magicWandAct;
-    QAction* lassoAct;
-    QAction* polygonAct;
-    QAction* showHelpBarAct;
-    QToolButton* viewOriginalButton;
 
 public slots:
-    // Document lifecycle
+    void settings();
+
+public:
+    // ==== Document (mainwindow_document.cpp)
+    void setCurrentFile(const QString& fileName);
+    bool maybeSave();
+    void updateRecentFileActions();
+
+    QMenu* recentFilesMenu;
+    QToolBar* editToolBar;
+    QAction* openAct;
+    QAction* recentFileActs[MaxRecentFiles];
+    QAction* clearRecentAct;
+    QAction* closeAct;
+    QAction* exitAct;
+    QAction* undoAct;
+    QAction* redoAct;
+    QAction* copyAct;
+    QAction* pasteAct;
+
+public slots:
     void open();
     bool closeImage();
     void copyToClipboard();
@@ -204,13 +114,38 @@ public slots:
     void openRecentFile();
     void clearRecentFilesList();
 
-    // Writing files
+public:
+    // ==== Files: reading and saving photos, mask files (mainwindow_files.cpp)
+    void loadFile(const QString& fileName);
+    void installImage(QImage* image);
+    bool saveFile(const QString& fileName, int quality);
+
+    bool wasIndexed8;
+    PhotoMetadata exifCopy;
+    QualityDlg* qualityDlg;
+    QAction* saveAct;
+    QAction* saveAsAct;
+    QAction* loadMaskAct;
+    QAction* saveMaskAct;
+
+public slots:
     bool save();
     bool saveAs();
     void saveMask();
     void loadMask();
 
-    // Zoom and View Original
+public:
+    // ==== View: zoom and View Original (mainwindow_view.cpp)
+    void centerView();
+
+    QToolBar* viewToolBar;
+    QAction* zoomInAct;
+    QAction* zoomOutAct;
+    QAction* normalSizeAct;
+    QAction* zoomToFitAct;
+    QToolButton* viewOriginalButton;
+
+public slots:
     void zoomIn();
     void zoomOut();
     void normalSize();
@@ -220,22 +155,32 @@ public slots:
     void zoomFactorChanged(float zoomFactor);
     void ensureVisible(QPoint pos, QPoint globalPos);
 
-    // Help bar
-    void updateHelp();
+public:
+    // ==== Tools and modes (mainwindow_tools.cpp)
+    MarkerTool* markerTool;
+    LineTool* lineTool;
+    MagicWandTool* magicWandTool;
+    LassoTool* lassoTool;
+    PolygonalLassoTool* polygonalLassoTool;
+    SliderSpinBox* markerSizeBox;
+    SliderSpinBox* toleranceBox;
+    QToolBar* toolsToolBar;
+    QToolBar* modeToolBar;
+    QToolBar* markerToolBar;
+    QToolBar* magicWandToolBar;
+    QActionGroup* toolGroup;
+    QActionGroup* modeGroup;
+    QAction* markerAct;
+    QAction* lassoAct;
+    QAction* polygonAct;
+    QAction* magicWandAct;
+    QAction* eraserAct;
+    QAction* lineAct;
+    QAction* clearLinesAct;
+    QAction* maskAct;
+    QAction* donorAct;
 
-    // Fill job
-    void vellify();
-    void vellifyFinished();
-    void cancel();
-    void updateProgress();
-
-    // Preferences
-    void settings();
-
-    // Window, tools and modes
-    void about();
-    void help();
-    void welcome();
+public slots:
     void increaseMarkerSize();
     void decreaseMarkerSize();
     void setMarker();
@@ -247,6 +192,57 @@ public slots:
     void setMaskMode();
     void setDonorMode();
     void toolChanged(AbstractTool* tool);
+
+public:
+    // ==== Fill job (mainwindow_fill.cpp). vellifyProc() is the only function
+    // that runs on the fill worker thread: it reads fillInput, writes fillOutput
+    // and the two progress words, and touches no widget.
+    void vellifyProc();
+    bool fillRunning() const;
+
+    QToolBar* vellifyToolBar;
+    QAction* vellifyAct;
+    QAction* clearSelectionAct;
+    QProgressDialog* progressDialog;
+    QTimer* progressTimer;
+    // The three words shared with the worker are atomics.
+    std::atomic<bool> cancelRequested;
+    int levelCount;
+    std::atomic<int> levelsDone;
+    std::atomic<int> levelProgress;
+    ImageChangeCommand* pendingImageChange;
+    bool workerRunning;
+    FillInput fillInput;
+    FillOutput fillOutput;
+    // Set by the worker (release) once fillOutput is complete; read with
+    // acquire before the GUI thread touches fillOutput (see vellifyFinished()).
+    std::atomic<bool> fillOutputReady;
+
+public slots:
+    void vellify();
+    void vellifyFinished();
+    void cancel();
+    void updateProgress();
+
+public:
+    // ==== Help: help bar, About, Welcome, Help (mainwindow_help.cpp)
+    void createHelpDock();
+
+    QDockWidget* helpDock;
+    QLabel* helpLabel;
+    QToolBar* helpToolBar;
+    AboutDlg* aboutDlg;
+    WelcomeDlg* welcomeDlg;
+    QAction* aboutAct;
+    QAction* showHelpBarAct;
+    QAction* welcomeAct;
+    QAction* helpAct;
+
+public slots:
+    void updateHelp();
+    void about();
+    void help();
+    void welcome();
     void showHidetoggled(bool checked);
 
 protected:
@@ -256,8 +252,60 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QAction* makeAction(const QString& text, const QString& statusTip, const char* slot);
-    QToolBar* makeToolBar(const QString& title);
-    void nameToolButton(QToolBar* toolBar, QAction* action, const QString& objectName);
-    void holdOffInput(bool finishing);
+    // Shared by the concerns (mainwindow.cpp).
+    QAction* makeAction(const QString& text, const QString& statusTip);
+    QToolBar* addTopToolBar(const QString& title);
+    QToolBar* addLeftToolBar();
+    static void nameToolButton(QToolBar* toolBar, QAction* action, const QString& objectName);
+    static QIcon iconWithDisabled(const QString& normal, const QString& disabled);
+
+    // Preferences
+    void createPreferencesActions();
+    void addPreferencesToEditMenu();
+
+    // Document
+    void createDocumentActions();
+    void addOpenToFileMenu();
+    void addRecentFilesAndCloseToFileMenu();
+    void addHistoryAndClipboardToEditMenu();
+    void addOpenToFileToolBar();
+    void createEditToolBar();
+    void updateDocumentActions(bool hasImage);
+
+    // Files
+    void createFileActions();
+    void addSaveToFileMenu();
+    void addMasksToEditMenu();
+    void addSaveAsToFileToolBar();
+    void updateFileActions(bool hasImage);
+
+    // View
+    void createViewActions();
+    void addZoomToViewMenu();
+    void addViewOriginalToFileToolBar();
+    void createViewToolBar();
+    void updateViewActions(bool hasImage);
+
+    // Tools and modes
+    void createTools();
+    void createToolControls();
+    void createToolActions();
+    void createToolOptionBars();
+    void createToolAndModeBars();
+    void updateToolBars(bool hasImage);
+
+    // Fill job
+    void createProgressDialog();
+    void createFillActions();
+    void addFillToEditMenu();
+    void createVellifyToolBar();
+    void updateFillActions();
+    void holdOffInputWhileFinishing();
+    void resumeInput();
+
+    // Help
+    void createHelpActions();
+    void restoreHelpBar(bool shown);
+    void fillHelpMenu();
+    void createHelpToolBar();
 };

@@ -1,5 +1,6 @@
-// The document lifecycle: file path and title, the unsaved-changes question,
-// closing, the ways of opening, the clipboard and the recent files list.
+// The document: Open, the recent files list, Close and Exit, Undo and Redo,
+// the clipboard and drag and drop; the file path and title and the
+// unsaved-changes question.
 
 #include "mainwindow.h"
 
@@ -15,12 +16,16 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -53,6 +58,98 @@ QString picturesFolder()
     return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
+}
+
+void MainWindow::createDocumentActions()
+{
+    openAct = makeAction(tr("Open..."), tr("Open an existing file"));
+    openAct->setIcon(QIcon(QStringLiteral(":/img/open.svg")));
+    openAct->setShortcuts(QKeySequence::Open);
+    connect(openAct, &QAction::triggered, this, &MainWindow::open);
+
+    for (QAction*& recent : recentFileActs) {
+        recent = new QAction(this);
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this, &MainWindow::openRecentFile);
+    }
+    clearRecentAct = new QAction(tr("Clear List"), this);
+    connect(clearRecentAct, &QAction::triggered, this, &MainWindow::clearRecentFilesList);
+
+    closeAct = makeAction(tr("Close"), tr("Close this image"));
+    closeAct->setShortcut(QKeySequence::keyBindings(QKeySequence::Close).value(0));
+    connect(closeAct, &QAction::triggered, this, &MainWindow::closeImage);
+
+    exitAct = makeAction(tr("Exit"), tr("Exit the application"));
+    exitAct->setShortcuts(QKeySequence::Quit);
+    connect(exitAct, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+
+    undoAct = canvas->undoStack->createUndoAction(this, tr("Undo"));
+    undoAct->setIcon(iconWithDisabled(QStringLiteral(":/img/undo.svg"), QStringLiteral(":/img/undo-disabled.svg")));
+    undoAct->setShortcuts(QKeySequence::Undo);
+    undoAct->setStatusTip(tr("Undo the last action"));
+
+    redoAct = canvas->undoStack->createRedoAction(this, tr("Redo"));
+    redoAct->setIcon(iconWithDisabled(QStringLiteral(":/img/redo.svg"), QStringLiteral(":/img/redo-disabled.svg")));
+    redoAct->setShortcuts(QKeySequence::Redo);
+    redoAct->setStatusTip(tr("Redo the previously undone action"));
+
+    copyAct = makeAction(tr("Copy to Clipboard"), tr("Copy image to clipboard"));
+    copyAct->setShortcuts(QKeySequence::Copy);
+    connect(copyAct, &QAction::triggered, this, &MainWindow::copyToClipboard);
+
+    pasteAct = makeAction(tr("Paste from Clipboard"), tr("Load the image from clipboard"));
+    pasteAct->setShortcuts(QKeySequence::Paste);
+    connect(pasteAct, &QAction::triggered, this, &MainWindow::openFromClipboard);
+}
+
+void MainWindow::addOpenToFileMenu()
+{
+    fileMenu->addAction(openAct);
+}
+
+void MainWindow::addRecentFilesAndCloseToFileMenu()
+{
+    fileMenu->addSeparator();
+    recentFilesMenu = fileMenu->addMenu(tr("Recent Files"));
+    for (QAction* recent : recentFileActs)
+        recentFilesMenu->addAction(recent);
+    recentFilesMenu->addSeparator();
+    recentFilesMenu->addAction(clearRecentAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(closeAct);
+    fileMenu->addAction(exitAct);
+    updateRecentFileActions();
+}
+
+void MainWindow::addHistoryAndClipboardToEditMenu()
+{
+    editMenu->addAction(undoAct);
+    editMenu->addAction(redoAct);
+    editMenu->addSeparator();
+    editMenu->addAction(copyAct);
+    editMenu->addAction(pasteAct);
+    editMenu->addSeparator();
+}
+
+void MainWindow::addOpenToFileToolBar()
+{
+    fileToolBar->addAction(openAct);
+}
+
+void MainWindow::createEditToolBar()
+{
+    editToolBar = addTopToolBar(QStringLiteral("Edit"));
+    editToolBar->addAction(undoAct);
+    editToolBar->addAction(redoAct);
+    nameToolButton(editToolBar, undoAct, QStringLiteral("undoBtn"));
+    nameToolButton(editToolBar, redoAct, QStringLiteral("redoBtn"));
+}
+
+// Open, Paste and Exit are always enabled; Undo and Redo follow the undo stack.
+void MainWindow::updateDocumentActions(bool hasImage)
+{
+    copyAct->setEnabled(hasImage);
+    closeAct->setEnabled(hasImage);
 }
 
 void MainWindow::setCurrentFile(const QString& fileName)

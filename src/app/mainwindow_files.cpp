@@ -1,5 +1,5 @@
-// Reading and writing photos and mask files: the main window's thin callers of
-// PhotoReader, PhotoWriter and MaskFile.
+// Files: reading a photo into the window, Save and Save As, Load Mask and Save
+// Mask; thin callers of PhotoReader, PhotoWriter and MaskFile.
 
 #include "mainwindow.h"
 
@@ -11,12 +11,16 @@
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <memory>
 
@@ -47,6 +51,52 @@ QString maskFolder(const QString& currentFile)
     return canonical.isEmpty() ? folder : canonical;
 }
 
+}
+
+void MainWindow::createFileActions()
+{
+    saveAct = makeAction(tr("Save"), tr("Save the image"));
+    saveAct->setShortcuts(QKeySequence::Save);
+    connect(saveAct, &QAction::triggered, this, &MainWindow::save);
+
+    saveAsAct = makeAction(tr("Save As..."), tr("Save the image under a new name"));
+    saveAsAct->setIcon(iconWithDisabled(QStringLiteral(":/img/save.svg"), QStringLiteral(":/img/save-disabled.svg")));
+    saveAsAct->setShortcuts(QKeySequence::SaveAs);
+    connect(saveAsAct, &QAction::triggered, this, &MainWindow::saveAs);
+
+    loadMaskAct = makeAction(tr("Load Mask"), tr("Load the mask from disk"));
+    connect(loadMaskAct, &QAction::triggered, this, &MainWindow::loadMask);
+
+    saveMaskAct = makeAction(tr("Save Mask"), tr("Save the mask to disk"));
+    connect(saveMaskAct, &QAction::triggered, this, &MainWindow::saveMask);
+    connect(canvas, &ScribbleArea::maskChanged, saveMaskAct, &QAction::setEnabled);
+}
+
+void MainWindow::addSaveToFileMenu()
+{
+    fileMenu->addAction(saveAct);
+    fileMenu->addAction(saveAsAct);
+}
+
+void MainWindow::addMasksToEditMenu()
+{
+    editMenu->addAction(loadMaskAct);
+    editMenu->addAction(saveMaskAct);
+    editMenu->addSeparator();
+}
+
+void MainWindow::addSaveAsToFileToolBar()
+{
+    fileToolBar->addAction(saveAsAct);
+}
+
+// Save Mask is enabled exactly while there is a selection (maskChanged).
+void MainWindow::updateFileActions(bool hasImage)
+{
+    saveAct->setEnabled(hasImage);
+    saveAsAct->setEnabled(hasImage);
+    loadMaskAct->setEnabled(hasImage);
+    saveMaskAct->setEnabled(false);
 }
 
 void MainWindow::loadFile(const QString& fileName)

@@ -1,5 +1,6 @@
-// The fill job: starts a run on a worker thread behind a modal progress dialog
-// and turns its result into one undo step.
+// The fill job: the Vellify command starts a run on a worker thread behind a
+// modal progress dialog and turns its result into one undo step; Clear
+// Selection drops the selection.
 //
 // The worker reads shallow copies of the photo and the layers taken here and
 // fills its own buffer; only the GUI thread writes the photo, after the worker
@@ -12,11 +13,72 @@
 #include "scribblearea.h"
 #include "vellifythread.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
+
+void MainWindow::createProgressDialog()
+{
+    progressTimer = new QTimer(this);
+    connect(progressTimer, &QTimer::timeout, this, &MainWindow::updateProgress);
+
+    progressDialog = new QProgressDialog(tr("Vellifying..."), tr("Cancel"), 0, 100, this);
+    progressDialog->setWindowFlags(progressDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // A new progress dialog shows itself after its minimum duration unless reset.
+    progressDialog->reset();
+    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::cancel);
+}
+
+void MainWindow::createFillActions()
+{
+    vellifyAct = makeAction(tr("Vellify"), tr("Start Restoration Process"));
+    vellifyAct->setIconText(tr("Erase"));
+    vellifyAct->setIcon(iconWithDisabled(QStringLiteral(":/img/run.svg"), QStringLiteral(":/img/run-disabled.svg")));
+    vellifyAct->setShortcuts(QKeySequence::Refresh);
+    connect(vellifyAct, &QAction::triggered, this, &MainWindow::vellify);
+
+    clearSelectionAct = makeAction(tr("Clear Selection"), tr("Clear Selection"));
+    clearSelectionAct->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/clear.svg"), QStringLiteral(":/img/clear-disabled.svg")));
+    clearSelectionAct->setShortcuts(QKeySequence::Delete);
+    connect(clearSelectionAct, &QAction::triggered, canvas, &ScribbleArea::clearMask);
+
+    // Both need a selection: enabled exactly while the mask is not empty.
+    for (QAction* action : { clearSelectionAct, vellifyAct })
+        connect(canvas, &ScribbleArea::maskChanged, action, &QAction::setEnabled);
+}
+
+void MainWindow::addFillToEditMenu()
+{
+    editMenu->addAction(vellifyAct);
+    editMenu->addAction(clearSelectionAct);
+    editMenu->addSeparator();
+}
+
+void MainWindow::createVellifyToolBar()
+{
+    vellifyToolBar = addTopToolBar(QStringLiteral("Vellify"));
+    vellifyToolBar->addAction(vellifyAct);
+    vellifyToolBar->addAction(clearSelectionAct);
+    auto* vellifyButton = qobject_cast<QToolButton*>(vellifyToolBar->widgetForAction(vellifyAct));
+    vellifyButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    vellifyButton->setObjectName(QStringLiteral("vellifyBtn"));
+    nameToolButton(vellifyToolBar, clearSelectionAct, QStringLiteral("clearBtn"));
+}
+
+// A new photo has no selection; maskChanged enables both again.
+void MainWindow::updateFillActions()
+{
+    vellifyAct->setEnabled(false);
+    clearSelectionAct->setEnabled(false);
+}
 
 void MainWindow::vellify()
 {
@@ -56,12 +118,13 @@ void MainWindow::vellify()
 
     // Cancel closes the dialog at once; the worker may still be finishing.
     if (workerRunning)
-        holdOffInput(true);
+        holdOffInputWhileFinishing();
 }
 
 void MainWindow::vellifyProc()
 {
     fillOutput = runFill(fillInput, cancelRequested, levelsDone, levelProgress);
+    // Hands fillOutput over to the GUI thread; see vellifyFinished().
     fillOutputReady.store(true, std::memory_order_release);
 }
 
@@ -74,7 +137,11 @@ void MainWindow::vellifyFinished()
 {
     workerRunning = false;
     progressTimer->stop();
-    // Pairs with the worker's release store: all it wrote is visible from here on.
+    // Pairs with the worker's release store: all it wrote is visible from here
+    // on. The queued finished() signal already orders the two threads, but
+    // through locks inside Qt, which ThreadSanitizer cannot see (Qt is not
+    // instrumented); this pair states the hand-over in the program's own code,
+    // so the sanitizer checks it instead of taking Qt's word for it.
     (void)fillOutputReady.load(std::memory_order_acquire);
     // Drop the run's copies first, so applying the result does not copy the photo.
     fillInput = FillInput();
@@ -87,7 +154,7 @@ void MainWindow::vellifyFinished()
         delete pendingImageChange;
         pendingImageChange = nullptr;
         progressDialog->reset();
-        holdOffInput(false);
+        resumeInput();
         if (output.status == FillStatus::OutOfMemory && !cancelled) {
             showError(tr("Not enough memory to fill this selection."));
             return;
@@ -108,7 +175,7 @@ void MainWindow::vellifyFinished()
     canvas->undoStack->endMacro();
 
     progressDialog->reset();
-    holdOffInput(false);
+    resumeInput();
     setWindowModified(true);
 }
 
@@ -123,15 +190,19 @@ void MainWindow::updateProgress()
         levelsDone.load(std::memory_order_relaxed) * 100 + levelProgress.load(std::memory_order_relaxed));
 }
 
-void MainWindow::holdOffInput(bool finishing)
+void MainWindow::holdOffInputWhileFinishing()
 {
-    if (finishing) {
-        setEnabled(false);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        statusBar()->showMessage(tr("Finishing the cancelled fill..."));
-    } else if (!isEnabled()) {
-        setEnabled(true);
-        QApplication::restoreOverrideCursor();
-        statusBar()->showMessage(tr("Ready"));
-    }
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    statusBar()->showMessage(tr("Finishing the cancelled fill..."));
+}
+
+// Gives the window its input back if a cancelled run's finishing held it off.
+void MainWindow::resumeInput()
+{
+    if (isEnabled())
+        return;
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    statusBar()->showMessage(tr("Ready"));
 }

@@ -1,7 +1,9 @@
-// The help bar: the next thing to do, by photo, selection and current tool.
+// Help: the help bar (the next thing to do, by photo, selection and current
+// tool) and Show HelpBar, About, Welcome and Help.
 
 #include "mainwindow.h"
 
+#include "aboutdlg.h"
 #include "lassotool.h"
 #include "linetool.h"
 #include "magicwandtool.h"
@@ -9,8 +11,17 @@
 #include "polygonallassotool.h"
 #include "scribblearea.h"
 #include "vendorsite.h"
+#include "welcomedlg.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QUrl>
 
 namespace {
 
@@ -19,6 +30,95 @@ QString linkStart(const QString& page)
     return QStringLiteral("<a href='") + vendorPage(page) + QStringLiteral("' style='color: #307AD3;'>");
 }
 
+}
+
+void MainWindow::createHelpActions()
+{
+    aboutAct = makeAction(tr("About"), tr("Show the application's About box"));
+    aboutAct->setIcon(QIcon(QStringLiteral(":/img/information.svg")));
+    connect(aboutAct, &QAction::triggered, this, &MainWindow::about);
+
+    showHelpBarAct = makeAction(tr("Show HelpBar"), tr("Show HelpBar"));
+    showHelpBarAct->setCheckable(true);
+    showHelpBarAct->setChecked(true);
+    connect(showHelpBarAct, &QAction::toggled, this, &MainWindow::showHidetoggled);
+
+    welcomeAct = makeAction(tr("Welcome"), tr("Show the application's Welcome "));
+    connect(welcomeAct, &QAction::triggered, this, &MainWindow::welcome);
+
+    helpAct = makeAction(tr("Help"), tr("Show the application's Help"));
+    helpAct->setIcon(QIcon(QStringLiteral(":/img/help.svg")));
+    helpAct->setShortcuts(QKeySequence::HelpContents);
+    connect(helpAct, &QAction::triggered, this, &MainWindow::help);
+}
+
+void MainWindow::createHelpDock()
+{
+    helpDock = new QDockWidget(tr("Help"), this);
+    helpDock->setObjectName(QStringLiteral("helpDockWidget"));
+    helpDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    helpDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    addDockWidget(Qt::BottomDockWidgetArea, helpDock);
+    helpDock->setTitleBarWidget(new QWidget(helpDock));
+
+    helpLabel = new QLabel(helpDock);
+    helpLabel->setTextFormat(Qt::RichText);
+    helpLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    helpLabel->setOpenExternalLinks(true);
+    helpDock->setWidget(helpLabel);
+    connect(canvas, &ScribbleArea::maskChanged, this, &MainWindow::updateHelp);
+}
+
+// Checking Show HelpBar shows the dock and stores the choice (showHidetoggled).
+void MainWindow::restoreHelpBar(bool shown)
+{
+    showHelpBarAct->setChecked(shown);
+}
+
+void MainWindow::fillHelpMenu()
+{
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(showHelpBarAct);
+    helpMenu->addAction(welcomeAct);
+    helpMenu->addAction(helpAct);
+}
+
+void MainWindow::createHelpToolBar()
+{
+    helpToolBar = addTopToolBar(QStringLiteral("Help"));
+    helpToolBar->addAction(helpAct);
+    nameToolButton(helpToolBar, helpAct, QStringLiteral("helpBtn"));
+}
+
+void MainWindow::about()
+{
+    aboutDlg->setWindowModality(Qt::ApplicationModal);
+    aboutDlg->show();
+}
+
+void MainWindow::help()
+{
+    QDesktopServices::openUrl(QUrl(vendorPage(QStringLiteral("/tutorials.html"))));
+}
+
+void MainWindow::welcome()
+{
+    welcomeDlg->setWindowModality(Qt::ApplicationModal);
+    welcomeDlg->show();
+    writeSettings();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (welcomeDlg->showOnStartupCheckBox->isChecked())
+        welcome();
+}
+
+void MainWindow::showHidetoggled(bool checked)
+{
+    helpDock->setVisible(checked);
+    writeSettings();
 }
 
 void MainWindow::updateHelp()

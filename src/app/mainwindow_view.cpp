@@ -1,4 +1,5 @@
-// Zoom actions, the zoom label, scrolling after a wheel zoom and View Original.
+// The view: Zoom In, Zoom Out, Normal View, Zoom to Fit, the zoom label,
+// scrolling after a wheel zoom, and View Original.
 
 #include "mainwindow.h"
 
@@ -7,20 +8,101 @@
 #include "scribblearea.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryFile>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// One Zoom In or Zoom Out step: as far as one wheel notch zooms.
+constexpr double ZoomStep = 0.12;
+
+}
+
+void MainWindow::createViewActions()
+{
+    zoomInAct = makeAction(tr("Zoom In"), tr("Zoom In"));
+    zoomInAct->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/zoom-in.svg"), QStringLiteral(":/img/zoom-in-disabled.svg")));
+    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
+    connect(zoomInAct, &QAction::triggered, this, &MainWindow::zoomIn);
+
+    zoomOutAct = makeAction(tr("Zoom Out"), tr("Zoom Out"));
+    zoomOutAct->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/zoom-out.svg"), QStringLiteral(":/img/zoom-out-disabled.svg")));
+    zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
+    connect(zoomOutAct, &QAction::triggered, this, &MainWindow::zoomOut);
+
+    normalSizeAct = makeAction(tr("Normal View"), tr("Normal View"));
+    normalSizeAct->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/normal-view.svg"), QStringLiteral(":/img/normal-view-disabled.svg")));
+    connect(normalSizeAct, &QAction::triggered, this, &MainWindow::normalSize);
+
+    zoomToFitAct = makeAction(tr("Zoom to Fit"), tr("Zoom to Fit"));
+    zoomToFitAct->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/zoom-to-fit.svg"), QStringLiteral(":/img/zoom-to-fit-disabled.svg")));
+    connect(zoomToFitAct, &QAction::triggered, this, &MainWindow::zoomToFit);
+
+    // A button rather than an action: the photo as opened shows only while it is held down.
+    viewOriginalButton = new QToolButton(this);
+    viewOriginalButton->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/view-diff.svg"), QStringLiteral(":/img/view-diff-disabled.svg")));
+    viewOriginalButton->setToolTip(tr("View Original"));
+    viewOriginalButton->setStatusTip(tr("View Original"));
+    viewOriginalButton->setEnabled(false);
+    connect(viewOriginalButton, &QToolButton::pressed, this, &MainWindow::viewOriginal);
+    connect(viewOriginalButton, &QToolButton::released, this, &MainWindow::hideOriginal);
+}
+
+void MainWindow::addZoomToViewMenu()
+{
+    viewMenu->addAction(zoomInAct);
+    viewMenu->addAction(zoomOutAct);
+    viewMenu->addAction(normalSizeAct);
+    viewMenu->addAction(zoomToFitAct);
+    viewMenu->addSeparator();
+}
+
+void MainWindow::addViewOriginalToFileToolBar()
+{
+    fileToolBar->addWidget(viewOriginalButton);
+}
+
+void MainWindow::createViewToolBar()
+{
+    viewToolBar = addTopToolBar(QStringLiteral("View"));
+    viewToolBar->addAction(zoomInAct);
+    viewToolBar->addAction(zoomOutAct);
+    viewToolBar->addAction(normalSizeAct);
+    viewToolBar->addAction(zoomToFitAct);
+    nameToolButton(viewToolBar, zoomInAct, QStringLiteral("zoomInBtn"));
+    nameToolButton(viewToolBar, zoomOutAct, QStringLiteral("zoomOutBtn"));
+    nameToolButton(viewToolBar, normalSizeAct, QStringLiteral("normalSizeBtn"));
+    nameToolButton(viewToolBar, zoomToFitAct, QStringLiteral("zoomToFitBtn"));
+}
+
+// With a photo, zoomFactorChanged() then narrows Zoom In, Zoom Out and Normal View.
+void MainWindow::updateViewActions(bool hasImage)
+{
+    for (QAction* action : { zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct })
+        action->setEnabled(hasImage);
+    viewOriginalButton->setEnabled(hasImage);
+}
 
 void MainWindow::zoomIn()
 {
-    canvas->setZoomFactor(float(double(canvas->zoomFactor) + 0.12));
+    canvas->setZoomFactor(float(double(canvas->zoomFactor) + ZoomStep));
     canvas->tool->updateCursor();
     centerView();
 }
 
 void MainWindow::zoomOut()
 {
-    canvas->setZoomFactor(float(double(canvas->zoomFactor) - 0.12));
+    canvas->setZoomFactor(float(double(canvas->zoomFactor) - ZoomStep));
     canvas->tool->updateCursor();
     centerView();
 }

@@ -1,0 +1,79 @@
+// The preferences: reading and writing the settings store, and the
+// Preferences command.
+
+#include "mainwindow.h"
+
+#include "magicwandtool.h"
+#include "qualitydlg.h"
+#include "settingsdlg.h"
+#include "sliderspinbox.h"
+#include "welcomedlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QIcon>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+#include <QSlider>
+
+void MainWindow::createPreferencesActions()
+{
+    preferencesAct = makeAction(tr("Preferences"), tr("Changes the general program settings"));
+    preferencesAct->setIcon(QIcon(QStringLiteral(":/img/preferences.png")));
+    preferencesAct->setShortcuts(QKeySequence::Preferences);
+    connect(preferencesAct, &QAction::triggered, this, &MainWindow::settings);
+}
+
+void MainWindow::addPreferencesToEditMenu()
+{
+    editMenu->addAction(preferencesAct);
+}
+
+void MainWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Settings"));
+    defaultQuality = settings.value(QStringLiteral("DefaultQuality"), 85).toInt();
+    markerSizeBox->slider->setValue(settings.value(QStringLiteral("MarkerSize"), 20).toInt());
+    autoAdjustMarkerSize = settings.value(QStringLiteral("AutoAdjustMarkerSize"), true).toBool();
+    locale = settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
+    debugTiming = settings.value(QStringLiteral("Debug"), false).toBool();
+    magicWandTool->tolerance = settings.value(QStringLiteral("MagicWandTolerance"), 32).toInt();
+    toleranceBox->slider->setValue(magicWandTool->tolerance);
+    // An out-of-range stored value that the slider clamped to its current value
+    // emits nothing; the tool must still use the clamped value.
+    magicWandTool->tolerance = toleranceBox->slider->value();
+    welcomeDlg->showOnStartupCheckBox->setChecked(settings.value(QStringLiteral("ShowWelcomeScreen"), true).toBool());
+    restoreHelpBar(settings.value(QStringLiteral("ShowHelpBar"), true).toBool());
+    settings.endGroup();
+    qualityDlg->qualityBox->slider->setValue(defaultQuality);
+}
+
+void MainWindow::writeSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Settings"));
+    settings.setValue(QStringLiteral("DefaultQuality"), defaultQuality);
+    settings.setValue(QStringLiteral("MarkerSize"), markerSizeBox->slider->value());
+    settings.setValue(QStringLiteral("AutoAdjustMarkerSize"), autoAdjustMarkerSize);
+    settings.setValue(QStringLiteral("MagicWandTolerance"), magicWandTool->tolerance);
+    settings.setValue(QStringLiteral("Locale"), locale);
+    settings.setValue(QStringLiteral("ShowWelcomeScreen"), welcomeDlg->showOnStartupCheckBox->isChecked());
+    // Visible as soon as the window is, so the answer does not depend on
+    // whether the window itself is shown yet.
+    settings.setValue(QStringLiteral("ShowHelpBar"), helpDock->isVisibleTo(this));
+    settings.endGroup();
+}
+
+void MainWindow::settings()
+{
+    settingsDlg->selectLocale(locale);
+    settingsDlg->autoAdjustCheckBox->setChecked(autoAdjustMarkerSize);
+    if (settingsDlg->exec() != QDialog::Accepted)
+        return;
+    locale = settingsDlg->selectedLocale();
+    autoAdjustMarkerSize = settingsDlg->autoAdjustCheckBox->isChecked();
+    writeSettings();
+}
