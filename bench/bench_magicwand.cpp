@@ -19,6 +19,7 @@
 // Release build.
 
 #include "defaultdonor.h"
+#include "layerpixels.h"
 #include "magicwandtool.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
@@ -117,7 +118,7 @@ void timeSteps(ScribbleArea* canvas, const Workload& workload, Timings* timings)
     QRect accepted;
     timings->add("  step: flood fill and painting", millisecondsOf([&] {
         accepted = *MagicWandTool::floodFill(*canvas->image, canvas->maskImage, workload.seed,
-            canvas->image->pixel(workload.seed), workload.tolerance, ScribbleArea::MaskColor);
+            canvas->image->pixel(workload.seed), workload.tolerance, LayerPixels::MaskWord);
     }));
     const QRect changed = accepted.adjusted(-2, -2, 2, 2) & canvas->image->rect();
     timings->add("  step: setChangedRect (after-state PNG)", millisecondsOf([&] { command->setChangedRect(changed); }));

@@ -23,6 +23,7 @@
 //
 //   bench_marker [--runs N]    (default 9)
 
+#include "layerpixels.h"
 #include "markertool.h"
 #include "scribblearea.h"
 
@@ -109,7 +110,7 @@ void measureStroke(ScribbleArea* area, QPoint start, Figures* figures)
     area->undoStack->redo();
     figures->redo.push_back(milliseconds(timer));
 
-    const QRgb expected = area->eraser ? 0 : ScribbleArea::MaskColor;
+    const QRgb expected = area->eraser ? 0 : LayerPixels::MaskWord;
     if (area->maskImage->pixel(start + QPoint(StrokeLength / 2, 0)) != expected)
         std::fprintf(stderr, "the stroke left the wrong pixels\n");
 }

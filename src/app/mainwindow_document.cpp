@@ -291,7 +291,6 @@ void MainWindow::openFromClipboard()
 void MainWindow::copyToClipboard()
 {
     // While View Original is held the edited photo is the parked one.
-    const QImage* photo = canvas->hiddenImage ? canvas->hiddenImage : canvas->image;
-    if (photo)
+    if (const QImage* photo = canvas->editedImage())
         QApplication::clipboard()->setImage(*photo, QClipboard::Clipboard);
 }

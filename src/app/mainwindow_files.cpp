@@ -173,7 +173,7 @@ bool MainWindow::saveFile(const QString& fileName, int quality)
 {
     // While View Original is held the canvas shows the photo as opened; the
     // photo being edited is the parked one.
-    const QImage* photo = canvas->hiddenImage ? canvas->hiddenImage : canvas->image;
+    const QImage* photo = canvas->editedImage();
     if (!photo || !PhotoWriter::write(*photo, fileName, quality, exifCopy, wasIndexed8)) {
         showError(tr("Cannot write file %1.").arg(fileName));
         return false;

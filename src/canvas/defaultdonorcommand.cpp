@@ -1,12 +1,11 @@
 #include "defaultdonorcommand.h"
 
 #include "defaultdonor.h"
+#include "layerpixels.h"
 #include "scribblearea.h"
 #include "undofile.h"
 
 #include <QTemporaryFile>
-
-#include <algorithm>
 
 DefaultDonorCommand::DefaultDonorCommand(ScribbleArea* area, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -38,14 +37,14 @@ void DefaultDonorCommand::redo()
 void DefaultDonorCommand::undo()
 {
     // Every donor pixel lies inside donorRect: clearing it clears the layer.
-    clearDonorRect(area->donorRect);
+    LayerPixels::fillRect(area->donorImage, area->donorRect, 0);
     if (!previousDonorRect.isValid()) {
         area->defaultDonor = true;
     } else if (previousDonorFile) {
         undofile::restore(area, previousDonorFile, area->donorImage, previousDonorRect);
         area->defaultDonor = false;
     } else {
-        fillDonorRect(previousDonorRect);
+        LayerPixels::fillRect(area->donorImage, previousDonorRect, LayerPixels::DonorWord);
         area->clearDonorUnderMask(previousDonorRect);
         area->defaultDonor = true;
     }
@@ -76,21 +75,4 @@ QRect DefaultDonorCommand::paintDonorRegion()
         area->maskImage->bytesPerLine(), QImage::Format_ARGB32);
     const QRect painted = paintDefaultDonor(&donorView, maskView, mask.translated(-region.topLeft()));
     return painted.isNull() ? painted : painted.translated(region.topLeft());
-}
-
-void DefaultDonorCommand::clearDonorRect(const QRect& r)
-{
-    const QRect clipped = r.intersected(area->donorImage->rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(area->donorImage->scanLine(y));
-        std::fill(row + clipped.left(), row + clipped.right() + 1, 0u);
-    }
-}
-
-void DefaultDonorCommand::fillDonorRect(const QRect& r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(area->donorImage->scanLine(y));
-        std::fill(row + r.left(), row + r.right() + 1, ScribbleArea::DonorColor);
-    }
 }

@@ -23,6 +23,4 @@ public:
 private:
     // Runs the default donor computation; returns the new donor rectangle.
     QRect paintDonorRegion();
-    void clearDonorRect(const QRect& r);
-    void fillDonorRect(const QRect& r);
 };

@@ -47,6 +47,5 @@ void ImageChangeCommand::redo()
 
 QImage* ImageChangeCommand::photo() const
 {
-    // While the photo as loaded is shown, the edited photo is the parked one.
-    return area->hiddenImage ? area->hiddenImage : area->image;
+    return area->editedImage();
 }

@@ -1,5 +1,6 @@
 #include "magicwandtool.h"
 
+#include "layerpixels.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
 
@@ -122,7 +123,7 @@ QRgb paintValue(const MaskChangeCommand& command)
 {
     if (command.eraser)
         return 0;
-    return command.layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor : ScribbleArea::MaskColor;
+    return command.layer == ScribbleArea::DonorMode ? LayerPixels::DonorWord : LayerPixels::MaskWord;
 }
 
 // Sets the layer words within two pixels of every accepted pixel to value. A

@@ -1,12 +1,11 @@
 #include "maskchangecommand.h"
 
 #include "defaultdonorcommand.h"
+#include "layerpixels.h"
 #include "scribblearea.h"
 #include "undofile.h"
 
 #include <QTemporaryFile>
-
-#include <cstring>
 
 namespace {
 
@@ -20,12 +19,6 @@ bool holdsNonZero(const QImage& piece, const QRect& r)
         }
     }
     return false;
-}
-
-void clearRect(QImage* layer, const QRect& r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memset(reinterpret_cast<QRgb*>(layer->scanLine(y)) + r.left(), 0, size_t(r.width()) * sizeof(QRgb));
 }
 
 }
@@ -91,7 +84,7 @@ void MaskChangeCommand::undo()
 bool MaskChangeCommand::restoreBeforeState()
 {
     if (!undoFile) {
-        clearRect(editedLayer(), changedRect);
+        LayerPixels::fillRect(editedLayer(), changedRect, 0);
         return true;
     }
     return undofile::restore(area, undoFile, editedLayer(), changedRect);

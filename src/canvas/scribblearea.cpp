@@ -3,6 +3,7 @@
 #include "abstracttool.h"
 #include "clearcommand.h"
 #include "guideimage.h"
+#include "layerpixels.h"
 #include "linechangecommand.h"
 #include "maskchangecommand2.h"
 
@@ -14,9 +15,7 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 
 ScribbleArea::ScribbleArea()
     : eraser(0)
@@ -25,7 +24,7 @@ ScribbleArea::ScribbleArea()
     , hiddenImage(nullptr)
     , donorVisible(true)
     , defaultDonor(true)
-    , penColor(MaskColor)
+    , penColor(LayerPixels::MaskWord)
     , tool(nullptr)
     , viewingOriginal(false)
     , undoStack(new QUndoStack(this))
@@ -60,6 +59,12 @@ void ScribbleArea::releaseLayers()
 }
 
 namespace {
+
+// The layers are drawn over the photo at this opacity, so the photo shows through.
+constexpr qreal LayerOpacity = 0.6;
+// The zoom change per unit of wheel angle: a notch of 120 units zooms by 0.12,
+// as far as one Zoom In.
+constexpr double ZoomPerWheelUnit = 0.001;
 
 void freeLayer(void* bits)
 {
@@ -123,8 +128,6 @@ void ScribbleArea::setImage(QImage* newImage)
         ImageViewer::setImage(nullptr);
         return;
     }
-
-    lines.clear();
     update();
 }
 
@@ -159,6 +162,11 @@ QImage* ScribbleArea::layerImage(int layerMode) const
     return layerMode == DonorMode ? donorImage : maskImage;
 }
 
+QImage* ScribbleArea::editedImage() const
+{
+    return hiddenImage ? hiddenImage : image;
+}
+
 void ScribbleArea::setTool(AbstractTool* newTool)
 {
     tool = newTool;
@@ -175,7 +183,7 @@ void ScribbleArea::setEraser(bool on)
 void ScribbleArea::setMode(int newMode)
 {
     mode = newMode;
-    penColor = newMode == DonorMode ? DonorColor : MaskColor;
+    penColor = newMode == DonorMode ? LayerPixels::DonorWord : LayerPixels::MaskWord;
     tool->updateCursor();
 }
 
@@ -216,7 +224,7 @@ void ScribbleArea::clearDonorUnderMask(const QRect& r)
         const auto* mask = reinterpret_cast<const QRgb*>(maskImage->constScanLine(y));
         auto* donor = reinterpret_cast<QRgb*>(donorImage->scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (mask[x] == MaskColor)
+            if (mask[x] == LayerPixels::MaskWord)
                 donor[x] = 0;
         }
     }
@@ -224,26 +232,7 @@ void ScribbleArea::clearDonorUnderMask(const QRect& r)
 
 QRect ScribbleArea::layerContentRect(QImage* layer, const QRect& area)
 {
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = INT_MIN;
-    int bottom = INT_MIN;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(layer->scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (row[x] == MaskColor || row[x] == DonorColor) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            } else {
-                row[x] = 0;
-            }
-        }
-    }
-    if (left > right)
-        return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return LayerPixels::cleanContentRect(layer, area);
 }
 
 void ScribbleArea::prepareGuideImage()
@@ -255,36 +244,16 @@ void ScribbleArea::loadMaskImage(QImage* loaded)
 {
     if (!loaded || !image || loaded->size() != image->size())
         return;
-    const QImage words = holdsWords(*loaded) ? *loaded : loaded->convertToFormat(QImage::Format_ARGB32);
-    if (words.isNull())
+    const QImage words = LayerPixels::asWords(*loaded);
+    if (words.isNull() || !LayerPixels::containsWord(words, LayerPixels::MaskWord))
         return;
 
     // Only exact mask pixels make a selection, but every non-zero word is copied
     // and counts for the fill, so the changed rectangle covers all of them and
-    // the mask rectangle keeps holding the whole layer content.
-    bool selected = false;
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = INT_MIN;
-    int bottom = INT_MIN;
-    for (int y = 0; y < words.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(words.constScanLine(y));
-        for (int x = 0; x < words.width(); ++x) {
-            if (row[x] == 0)
-                continue;
-            selected = selected || row[x] == MaskColor;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
-    if (!selected)
-        return;
-
-    // Outside the old mask rectangle and the file's content both are zero, so
-    // only the changed rectangle needs copying.
-    const QRect changed = maskRect.united(QRect(QPoint(left, top), QPoint(right, bottom)));
+    // the mask rectangle keeps holding the whole layer content. Outside the old
+    // mask rectangle and the file's content both are zero, so only the changed
+    // rectangle needs copying.
+    const QRect changed = maskRect.united(LayerPixels::contentRect(words, words.rect()));
     const QImage piece = words.copy(changed);
     auto* command = new MaskChangeCommand2(this, MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
     if (piece.isNull() || !command->saveBeforeState(changed)) {
@@ -296,23 +265,9 @@ void ScribbleArea::loadMaskImage(QImage* loaded)
     undoStack->push(command);
 }
 
-bool ScribbleArea::holdsWords(const QImage& image)
-{
-    return image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
-}
-
 void ScribbleArea::pasteImage(QImage* layer, const QImage& piece, const QRect& r)
 {
-    const QImage source = holdsWords(piece) ? piece : piece.convertToFormat(QImage::Format_ARGB32);
-    const QRect target = r.intersected(layer->rect());
-    const int columns = qMin(target.width(), source.width() - (target.left() - r.left()));
-    const int rows = qMin(target.height(), source.height() - (target.top() - r.top()));
-    for (int row = 0; row < rows; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(target.top() - r.top() + row))
-            + (target.left() - r.left());
-        auto* to = reinterpret_cast<QRgb*>(layer->scanLine(target.top() + row)) + target.left();
-        std::memcpy(to, from, size_t(qMax(columns, 0)) * sizeof(QRgb));
-    }
+    LayerPixels::paste(layer, piece, r);
 }
 
 bool ScribbleArea::writeRawImage(const QImage& source, QIODevice* device)
@@ -396,7 +351,7 @@ void ScribbleArea::wheelEvent(QWheelEvent* event)
     // The angle delta of the dominant direction, as QWheelEvent::delta() gives it.
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
-    const float zoom = float(double(zoomFactor) + delta * 0.001);
+    const float zoom = float(double(zoomFactor) + delta * ZoomPerWheelUnit);
     const QPoint pixel = widgetToImage(event->position().toPoint());
     setZoomFactor(zoom);
     tool->updateCursor();
@@ -418,7 +373,7 @@ void ScribbleArea::paintEvent(QPaintEvent* event)
     painter.save();
     painter.translate(int(offsetX()), int(offsetY()));
     painter.scale(zoomFactor, zoomFactor);
-    painter.setOpacity(0.6);
+    painter.setOpacity(LayerOpacity);
     painter.drawImage(0, 0, *maskImage);
     if (donorVisible)
         painter.drawImage(0, 0, *donorImage);

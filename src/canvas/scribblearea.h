@@ -22,8 +22,6 @@ class ScribbleArea : public ImageViewer {
 
 public:
     enum Mode { MaskMode = 0, DonorMode = 1 };
-    static constexpr QRgb MaskColor = 0xFFFF0000;
-    static constexpr QRgb DonorColor = 0xFF00FF00;
 
     ScribbleArea();
     ~ScribbleArea() override;
@@ -34,6 +32,9 @@ public:
     QPoint imageToWidget(QPoint p) const;
     void updateImageRect(const QRect& r);
     QImage* layerImage(int mode) const;
+    // The photo being edited: the parked one while View Original shows the
+    // photo as opened.
+    QImage* editedImage() const;
 
     void setTool(AbstractTool* tool);
     void setEraser(bool on);
@@ -44,6 +45,8 @@ public:
 
     void updateDonorRect(const QRect& changed, bool eraser);
     void clearDonorUnderMask(const QRect& r);
+    // LayerPixels::cleanContentRect(): the bounding box of the mask- and
+    // donor-coloured words inside area, every other word there reset to 0.
     QRect layerContentRect(QImage* layer, const QRect& area);
 
     // Redraws the guide layer from the guide lines before a fill run.
@@ -51,6 +54,7 @@ public:
     // Replaces the mask layer by a loaded mask file as one undo step.
     void loadMaskImage(QImage* image);
 
+    // LayerPixels::paste(), for the commands.
     static void pasteImage(QImage* layer, const QImage& piece, const QRect& r);
     static bool writeRawImage(const QImage& image, QIODevice* device);
     static bool readRawImage(QImage* image, QIODevice* device);
@@ -98,6 +102,4 @@ protected:
 private:
     void releaseLayers();
     void endToolGesture();
-    // True for the two formats whose pixels are QRgb words.
-    static bool holdsWords(const QImage& image);
 };

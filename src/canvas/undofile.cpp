@@ -1,5 +1,6 @@
 #include "undofile.h"
 
+#include "layerpixels.h"
 #include "scribblearea.h"
 
 #include <QImage>
@@ -19,16 +20,16 @@ namespace {
         QImage indexed(piece.size(), QImage::Format_Indexed8);
         if (indexed.isNull())
             return piece;
-        indexed.setColorTable({ 0u, ScribbleArea::MaskColor, ScribbleArea::DonorColor });
+        indexed.setColorTable({ 0u, LayerPixels::MaskWord, LayerPixels::DonorWord });
         for (int y = 0; y < piece.height(); ++y) {
             const auto* words = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
             uchar* indices = indexed.scanLine(y);
             for (int x = 0; x < piece.width(); ++x) {
                 if (words[x] == 0)
                     indices[x] = 0;
-                else if (words[x] == ScribbleArea::MaskColor)
+                else if (words[x] == LayerPixels::MaskWord)
                     indices[x] = 1;
-                else if (words[x] == ScribbleArea::DonorColor)
+                else if (words[x] == LayerPixels::DonorWord)
                     indices[x] = 2;
                 else
                     return piece;

@@ -1,8 +1,11 @@
 #include "headlessfill.h"
 
+#include "contentbounds.h"
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "guideimage.h"
+#include "layerpixels.h"
+#include "maskfile.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "photowriter.h"
@@ -10,19 +13,14 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QTextStream>
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace {
-
-constexpr QRgb MaskWord = 0xFFFF0000;
-constexpr QRgb DonorWord = 0xFF00FF00;
 
 class Failed {
 public:
@@ -53,24 +51,26 @@ bool parseGuide(const QString& text, QLine* line)
 // not of the photo's size, so that a huge file is never decoded.
 QImage readSelectionPicture(const QString& path, const QSize& photoSize, const QString& what)
 {
-    QImageReader reader(path);
-    const QSize declared = reader.size();
-    if (declared.isValid() && declared != photoSize)
+    QImage words;
+    QSize declared;
+    switch (MaskFile::readPicture(path, photoSize, &words, &declared)) {
+    case MaskFile::ReadResult::Read:
+        return words;
+    case MaskFile::ReadResult::DeclaresOtherSize:
         throw Failed(QStringLiteral("%1 %2 is %3 x %4 pixels, the photo is %5 x %6")
                          .arg(what, path)
                          .arg(declared.width())
                          .arg(declared.height())
                          .arg(photoSize.width())
                          .arg(photoSize.height()));
-    const QImage picture = reader.read();
-    if (picture.isNull())
+    case MaskFile::ReadResult::Unreadable:
         throw Failed(QStringLiteral("cannot read %1 %2").arg(what, path));
-    if (picture.size() != photoSize)
+    case MaskFile::ReadResult::OtherSize:
         throw Failed(QStringLiteral("%1 %2 is not of the photo's size").arg(what, path));
-    const QImage words = picture.convertToFormat(QImage::Format_ARGB32);
-    if (words.isNull())
-        throw Failed(QStringLiteral("not enough memory to read %1 %2").arg(what, path));
-    return words;
+    case MaskFile::ReadResult::OutOfMemory:
+        break;
+    }
+    throw Failed(QStringLiteral("not enough memory to read %1 %2").arg(what, path));
 }
 
 bool isSet(QRgb word)
@@ -91,7 +91,7 @@ QImage emptyLayer(const QSize& size)
 // returns the bounding rectangle of what was written.
 QRect markLayer(QImage* layer, const QImage& picture, QRgb value, const QImage* exclude)
 {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    ContentBounds bounds;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const auto* excluded = exclude ? reinterpret_cast<const QRgb*>(exclude->constScanLine(y)) : nullptr;
@@ -100,13 +100,10 @@ QRect markLayer(QImage* layer, const QImage& picture, QRgb value, const QImage* 
             if (!isSet(source[x]) || (excluded && excluded[x] != 0))
                 continue;
             target[x] = value;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
+            bounds.add(x, y);
         }
     }
-    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return bounds.rect();
 }
 
 // A guide line as the guide lines tool would have drawn it: ends clamped into the photo.
@@ -172,8 +169,8 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
         throw Failed(QStringLiteral("cannot read photo %1").arg(options.input));
 
     QImage mask = emptyLayer(photo.size());
-    const QRect maskRect
-        = markLayer(&mask, readSelectionPicture(options.mask, photo.size(), QStringLiteral("mask")), MaskWord, nullptr);
+    const QRect maskRect = markLayer(&mask, readSelectionPicture(options.mask, photo.size(), QStringLiteral("mask")),
+        LayerPixels::MaskWord, nullptr);
     if (!maskRect.isValid())
         throw Failed(QStringLiteral("mask %1 selects nothing: empty selection").arg(options.mask));
 
@@ -183,7 +180,7 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
         donorRect = paintDefaultDonor(&donor, mask, maskRect);
     } else {
         const QImage picture = readSelectionPicture(options.donor, photo.size(), QStringLiteral("donor"));
-        donorRect = markLayer(&donor, picture, DonorWord, &mask);
+        donorRect = markLayer(&donor, picture, LayerPixels::DonorWord, &mask);
         if (!donorRect.isValid())
             throw Failed(QStringLiteral("donor %1 marks no pixel outside the selection").arg(options.donor));
     }
@@ -213,10 +210,7 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
         result.detach();
         if (result.isNull())
             throw Failed(QStringLiteral("not enough memory to fill this selection"));
-        const QRect& r = output.regionRect;
-        for (int row = 0; row < r.height(); ++row)
-            std::memcpy(reinterpret_cast<QRgb*>(result.scanLine(r.top() + row)) + r.left(),
-                output.region.constScanLine(row), size_t(r.width()) * sizeof(QRgb));
+        LayerPixels::paste(&result, output.region, output.regionRect);
     }
     if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8))
         throw Failed(QStringLiteral("cannot write %1").arg(options.output));

@@ -1,5 +1,7 @@
 #include "defaultdonor.h"
 
+#include "layerpixels.h"
+
 #include <QImage>
 #include <opencv2/imgproc.hpp>
 
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr QRgb SelectedWord = 0xFFFF0000;
-constexpr QRgb DonorWord = 0xFF00FF00;
 
 // Grey level (11 R + 16 G + 5 B) / 32 of the mask inside rect: every selected
 // pixel becomes non-zero.
@@ -31,7 +30,7 @@ void paintDonorRect(QImage* donor, const QImage& mask, const QRect& rect)
         const auto* maskWord = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         auto* donorWord = reinterpret_cast<QRgb*>(donor->scanLine(y));
         for (int x = rect.left(); x <= rect.right(); ++x)
-            donorWord[x] = maskWord[x] == SelectedWord ? 0 : DonorWord;
+            donorWord[x] = maskWord[x] == LayerPixels::MaskWord ? 0 : LayerPixels::DonorWord;
     }
 }
 

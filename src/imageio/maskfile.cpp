@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QSize>
 #include <QString>
 
 #include <new>
@@ -19,15 +20,28 @@ bool MaskFile::write(const QImage& mask, const QString& fileName)
     }
 }
 
-QImage MaskFile::read(const QString& fileName, const QSize& photoSize)
+MaskFile::ReadResult MaskFile::readPicture(
+    const QString& fileName, const QSize& photoSize, QImage* words, QSize* declaredSize)
 {
     QImageReader reader(fileName);
     reader.setAutoTransform(false);
     const QSize declared = reader.size();
-    if (declared.isValid() && declared != photoSize)
-        return QImage();
-    QImage image;
-    if (!reader.read(&image) || image.size() != photoSize)
-        return QImage();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    if (declared.isValid() && declared != photoSize) {
+        if (declaredSize)
+            *declaredSize = declared;
+        return ReadResult::DeclaresOtherSize;
+    }
+    QImage picture;
+    if (!reader.read(&picture))
+        return ReadResult::Unreadable;
+    if (picture.size() != photoSize)
+        return ReadResult::OtherSize;
+    *words = picture.convertToFormat(QImage::Format_ARGB32);
+    return words->isNull() ? ReadResult::OutOfMemory : ReadResult::Read;
+}
+
+QImage MaskFile::read(const QString& fileName, const QSize& photoSize)
+{
+    QImage words;
+    return readPicture(fileName, photoSize, &words) == ReadResult::Read ? words : QImage();
 }

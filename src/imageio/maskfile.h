@@ -5,7 +5,8 @@ class QSize;
 class QString;
 
 // Selection mask files: PNG pictures of the mask layer, one ARGB32 word per
-// photo pixel, 0xFFFF0000 selected and 0 not. No widgets.
+// photo pixel, 0xFFFF0000 selected and 0 not; and the selection pictures of
+// the headless command, read the same way. No widgets.
 class MaskFile {
 public:
     // Writes mask as PNG whatever the suffix of fileName, with the writer's
@@ -13,9 +14,23 @@ public:
     // is complete. True when the file was written.
     static bool write(const QImage& mask, const QString& fileName);
 
-    // The mask file fileName made for a photo of photoSize, as ARGB32 words
-    // (palette, grey, 1-bit and RGB files converted, so their words can be
-    // copied into the mask layer). Null when the file cannot be read or is of
-    // another size; a file whose header declares another size is not decoded.
+    enum class ReadResult {
+        Read, // *words holds the picture
+        DeclaresOtherSize, // its header declares *declaredSize; nothing was decoded
+        Unreadable, // no picture the image library can read
+        OtherSize, // decoded, but not of the photo's size
+        OutOfMemory // no memory for its words
+    };
+
+    // Reads the selection picture fileName made for a photo of photoSize into
+    // *words as ARGB32 words (palette, grey, 1-bit and RGB pictures converted,
+    // so their words can be copied into a layer); which words select a pixel
+    // is the caller's rule. A picture whose header declares another size is
+    // not decoded, so a huge file costs nothing.
+    static ReadResult readPicture(
+        const QString& fileName, const QSize& photoSize, QImage* words, QSize* declaredSize = nullptr);
+
+    // The mask file fileName made for a photo of photoSize, as ARGB32 words.
+    // Null when the file cannot be read or is of another size.
     static QImage read(const QString& fileName, const QSize& photoSize);
 };

@@ -2,6 +2,7 @@
 // routines, photo replacement, event routing, wheel zoom and painting.
 
 #include "canvastestsupport.h"
+#include "layerpixels.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
 #include "testsupport.h"
@@ -175,17 +176,17 @@ void TestCanvas::layerContentRect_data()
 
     // The scanned area is (10, 10) to (19, 19).
     QTest::newRow("bottom-right corner only")
-        << QVector<QPoint> { QPoint(19, 19) } << QVector<QRgb> { ScribbleArea::MaskColor } << QRect(19, 19, 1, 1);
+        << QVector<QPoint> { QPoint(19, 19) } << QVector<QRgb> { LayerPixels::MaskWord } << QRect(19, 19, 1, 1);
     QTest::newRow("nothing") << QVector<QPoint>() << QVector<QRgb>() << QRect();
     QTest::newRow("stray values only") << QVector<QPoint> { QPoint(12, 12), QPoint(15, 17) }
                                        << QVector<QRgb> { 0x80FF0000, 0xFFFFFFFF } << QRect();
     QTest::newRow("both colours and a stray value")
         << QVector<QPoint> { QPoint(11, 13), QPoint(16, 18), QPoint(10, 10) }
-        << QVector<QRgb> { ScribbleArea::DonorColor, ScribbleArea::MaskColor, 0xFF00FF01 }
+        << QVector<QRgb> { LayerPixels::DonorWord, LayerPixels::MaskWord, 0xFF00FF01 }
         << QRect(QPoint(11, 13), QPoint(16, 18));
     QTest::newRow("outside the area is ignored")
         << QVector<QPoint> { QPoint(25, 25), QPoint(14, 14) }
-        << QVector<QRgb> { ScribbleArea::MaskColor, ScribbleArea::MaskColor } << QRect(14, 14, 1, 1);
+        << QVector<QRgb> { LayerPixels::MaskWord, LayerPixels::MaskWord } << QRect(14, 14, 1, 1);
 }
 
 void TestCanvas::layerContentRect()
@@ -202,8 +203,8 @@ void TestCanvas::layerContentRect()
     QCOMPARE(area->layerContentRect(&layer, scanned), expected);
 
     for (int i = 0; i < pixels.size(); ++i) {
-        const bool kept = words[i] == ScribbleArea::MaskColor || words[i] == ScribbleArea::DonorColor
-            || !scanned.contains(pixels[i]);
+        const bool kept
+            = words[i] == LayerPixels::MaskWord || words[i] == LayerPixels::DonorWord || !scanned.contains(pixels[i]);
         QCOMPARE(layer.pixel(pixels[i]), kept ? words[i] : 0u);
     }
 }
@@ -211,27 +212,27 @@ void TestCanvas::layerContentRect()
 void TestCanvas::updateDonorRect_Should_GrowAndClearUnderMask_When_Painting()
 {
     loadPhoto(area, 60, 40);
-    fillRect(area->donorImage, QRect(5, 5, 10, 10), ScribbleArea::DonorColor);
+    fillRect(area->donorImage, QRect(5, 5, 10, 10), LayerPixels::DonorWord);
     area->donorRect = QRect(5, 5, 10, 10);
     // Mask under the new donor and under the old one.
-    fillRect(area->maskImage, QRect(30, 10, 2, 2), ScribbleArea::MaskColor);
-    fillRect(area->maskImage, QRect(6, 6, 2, 2), ScribbleArea::MaskColor);
-    fillRect(area->donorImage, QRect(25, 8, 10, 10), ScribbleArea::DonorColor);
+    fillRect(area->maskImage, QRect(30, 10, 2, 2), LayerPixels::MaskWord);
+    fillRect(area->maskImage, QRect(6, 6, 2, 2), LayerPixels::MaskWord);
+    fillRect(area->donorImage, QRect(25, 8, 10, 10), LayerPixels::DonorWord);
 
     area->updateDonorRect(QRect(25, 8, 10, 10), false);
 
     QCOMPARE(area->defaultDonor, false);
     QCOMPARE(area->donorRect, QRect(QPoint(5, 5), QPoint(34, 17)));
     QCOMPARE(area->donorImage->pixel(30, 10), 0u);
-    QCOMPARE(area->donorImage->pixel(29, 10), ScribbleArea::DonorColor);
+    QCOMPARE(area->donorImage->pixel(29, 10), LayerPixels::DonorWord);
     // Old donor pixels under the mask stay: only the latest edit is cleaned.
-    QCOMPARE(area->donorImage->pixel(6, 6), ScribbleArea::DonorColor);
+    QCOMPARE(area->donorImage->pixel(6, 6), LayerPixels::DonorWord);
 }
 
 void TestCanvas::updateDonorRect_Should_ShrinkToContent_When_Erasing()
 {
     loadPhoto(area, 60, 40);
-    fillRect(area->donorImage, QRect(5, 5, 10, 10), ScribbleArea::DonorColor);
+    fillRect(area->donorImage, QRect(5, 5, 10, 10), LayerPixels::DonorWord);
     area->donorRect = QRect(5, 5, 10, 10);
     fillRect(area->donorImage, QRect(5, 5, 10, 6), 0);
 
@@ -244,16 +245,16 @@ void TestCanvas::updateDonorRect_Should_ShrinkToContent_When_Erasing()
 void TestCanvas::clearDonorUnderMask_Should_OnlyTouchExactMaskWordsInsideRect()
 {
     loadPhoto(area, 20, 20);
-    area->donorImage->fill(ScribbleArea::DonorColor);
-    area->maskImage->setPixel(2, 2, ScribbleArea::MaskColor);
+    area->donorImage->fill(LayerPixels::DonorWord);
+    area->maskImage->setPixel(2, 2, LayerPixels::MaskWord);
     area->maskImage->setPixel(3, 3, 0xFFFF0001);
-    area->maskImage->setPixel(15, 15, ScribbleArea::MaskColor);
+    area->maskImage->setPixel(15, 15, LayerPixels::MaskWord);
 
     area->clearDonorUnderMask(QRect(0, 0, 10, 10));
 
     QCOMPARE(area->donorImage->pixel(2, 2), 0u);
-    QCOMPARE(area->donorImage->pixel(3, 3), ScribbleArea::DonorColor);
-    QCOMPARE(area->donorImage->pixel(15, 15), ScribbleArea::DonorColor);
+    QCOMPARE(area->donorImage->pixel(3, 3), LayerPixels::DonorWord);
+    QCOMPARE(area->donorImage->pixel(15, 15), LayerPixels::DonorWord);
 }
 
 void TestCanvas::pasteImage_Should_CopyTopLeftOfPieceWordByWord()
@@ -406,11 +407,11 @@ void TestCanvas::stateSwitches_Should_UpdateTheCursor()
 
     area->setTool(&other);
     area->setMode(ScribbleArea::DonorMode);
-    QCOMPARE(area->penColor, ScribbleArea::DonorColor);
+    QCOMPARE(area->penColor, LayerPixels::DonorWord);
     area->setEraser(true);
     QCOMPARE(area->eraser, 1);
     area->setMode(ScribbleArea::MaskMode);
-    QCOMPARE(area->penColor, ScribbleArea::MaskColor);
+    QCOMPARE(area->penColor, LayerPixels::MaskWord);
 
     QCOMPARE(announced, QVector<AbstractTool*> { &other });
     QCOMPARE(other.cursorUpdates, 4);
@@ -464,8 +465,8 @@ void TestCanvas::paint_Should_BlendLayersAtOpacity()
     QFETCH(QRgb, bothPixel);
     loadPhoto(area, 40, 20);
     area->resize(60, 20);
-    fillRect(area->maskImage, QRect(0, 0, 20, 20), ScribbleArea::MaskColor);
-    fillRect(area->donorImage, QRect(10, 0, 30, 20), ScribbleArea::DonorColor);
+    fillRect(area->maskImage, QRect(0, 0, 20, 20), LayerPixels::MaskWord);
+    fillRect(area->donorImage, QRect(10, 0, 30, 20), LayerPixels::DonorWord);
     area->setDonorVisible(donorVisible);
     area->viewingOriginal = viewingOriginal;
 
@@ -488,7 +489,7 @@ void TestCanvas::loadMaskImage_Should_ReplaceMaskAsOneStep()
     area->setMode(ScribbleArea::DonorMode);
     QImage file(50, 40, QImage::Format_ARGB32);
     file.fill(0);
-    fillRect(&file, QRect(20, 10, 8, 5), ScribbleArea::MaskColor);
+    fillRect(&file, QRect(20, 10, 8, 5), LayerPixels::MaskWord);
     QSignalSpy spy(area, &ScribbleArea::maskChanged);
 
     area->loadMaskImage(&file);
@@ -512,7 +513,7 @@ void TestCanvas::loadMaskImage_Should_CoverStrayWords_When_FileHasOtherColours()
     loadPhoto(area, 50, 40);
     QImage file(50, 40, QImage::Format_ARGB32);
     file.fill(0);
-    file.setPixel(10, 10, ScribbleArea::MaskColor);
+    file.setPixel(10, 10, LayerPixels::MaskWord);
     file.setPixel(45, 35, 0xFFFFFFFF);
 
     area->loadMaskImage(&file);
@@ -529,7 +530,7 @@ void TestCanvas::loadMaskImage_Should_DoNothing_When_NoMaskPixel()
     QImage file(50, 40, QImage::Format_ARGB32);
     file.fill(0x80FF0000);
     QImage wrongSize(40, 50, QImage::Format_ARGB32);
-    wrongSize.fill(ScribbleArea::MaskColor);
+    wrongSize.fill(LayerPixels::MaskWord);
     QSignalSpy spy(area, &ScribbleArea::maskChanged);
 
     area->loadMaskImage(&file);

@@ -4,6 +4,7 @@
 
 #include "canvastestsupport.h"
 #include "imagechangecommand.h"
+#include "layerpixels.h"
 #include "mainwindow.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
@@ -146,7 +147,7 @@ void TestCommands::erase_Should_RestoreExactPixelsAndRect_When_Undone()
 void TestCommands::setChangedRect_Should_ClipToPhoto()
 {
     editLayer(area, ScribbleArea::MaskMode, QRect(100, 70, 10, 5));
-    fillRect(area->maskImage, QRect(110, 60, 10, 20), ScribbleArea::MaskColor);
+    fillRect(area->maskImage, QRect(110, 60, 10, 20), LayerPixels::MaskWord);
     auto* command = new MaskChangeCommand(area, ScribbleArea::MaskMode);
 
     command->setChangedRect(QRect(-5, 60, 200, 40));
@@ -196,7 +197,7 @@ void TestCommands::onDemandBackup_Should_KeepBeforeStateAcrossTiles()
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 120; ++x)
             if ((x / 3 + y / 5) % 2 == 0)
-                area->maskImage->setPixel(x, y, ScribbleArea::MaskColor);
+                area->maskImage->setPixel(x, y, LayerPixels::MaskWord);
     area->maskRect = area->maskImage->rect();
     const QImage before = *area->maskImage;
     area->setEraser(true);
@@ -225,7 +226,7 @@ void TestCommands::maskChangeCommand2_Should_PasteStoredAfterState_When_Redone()
     // What a flood fill would leave: an irregular area next to the old mask.
     for (int y = 20; y < 60; ++y)
         for (int x = 20; x < 20 + y; ++x)
-            area->maskImage->setPixel(x, y, ScribbleArea::MaskColor);
+            area->maskImage->setPixel(x, y, LayerPixels::MaskWord);
     const QImage after = *area->maskImage;
     command->setChangedRect(QRect(QPoint(20, 20), QPoint(79, 59)));
     QVERIFY(command->redoFile);
@@ -391,7 +392,7 @@ void TestCommands::failedUndoData_Should_KeepLayersConsistent()
             area->setEraser(false);
         } else if (edit == "wand") {
             auto* command = new MaskChangeCommand2(area, ScribbleArea::MaskMode);
-            fillRect(area->maskImage, QRect(60, 50, 20, 20), ScribbleArea::MaskColor);
+            fillRect(area->maskImage, QRect(60, 50, 20, 20), LayerPixels::MaskWord);
             command->setChangedRect(QRect(60, 50, 20, 20));
             area->undoStack->push(command);
         } else {

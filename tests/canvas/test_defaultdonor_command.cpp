@@ -3,6 +3,7 @@
 
 #include "canvastestsupport.h"
 #include "defaultdonorcommand.h"
+#include "layerpixels.h"
 #include "scribblearea.h"
 
 #include <QSignalSpy>
@@ -53,8 +54,8 @@ QImage TestDefaultDonorCommand::donorOver(const QVector<QRect>& rects) const
     for (const QRect& r : rects)
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (area->maskImage->pixel(x, y) != ScribbleArea::MaskColor)
-                    donor.setPixel(x, y, ScribbleArea::DonorColor);
+                if (area->maskImage->pixel(x, y) != LayerPixels::MaskWord)
+                    donor.setPixel(x, y, LayerPixels::DonorWord);
     return donor;
 }
 

@@ -1,6 +1,7 @@
 #include "canvastesting.h"
 #include "lassocommand.h"
 #include "lassotool.h"
+#include "layerpixels.h"
 #include "polygonallassotool.h"
 
 #include <QUndoStack>
@@ -173,10 +174,10 @@ void TestLasso::outline_Should_FillExactlyTheClosedPolygon()
     QCOMPARE(lastCommand()->polygon, corners);
     QCOMPARE(lastCommand()->changedRect, filled);
     QCOMPARE(contentRect(*canvas->maskImage), filled);
-    QVERIFY(holdsOnly(*canvas->maskImage, ScribbleArea::MaskColor));
+    QVERIFY(holdsOnly(*canvas->maskImage, LayerPixels::MaskWord));
     for (int y = filled.top(); y <= filled.bottom(); ++y) {
         for (int x = filled.left(); x <= filled.right(); ++x)
-            QCOMPARE(canvas->maskImage->pixel(x, y), ScribbleArea::MaskColor);
+            QCOMPARE(canvas->maskImage->pixel(x, y), LayerPixels::MaskWord);
     }
     QCOMPARE(canvas->maskRect, filled);
 }
@@ -237,7 +238,7 @@ void TestLasso::selfCrossingOutline_Should_FillOddEven()
     outline(lasso, corners);
 
     for (const QPoint& p : filled)
-        QCOMPARE(canvas->maskImage->pixel(p), ScribbleArea::MaskColor);
+        QCOMPARE(canvas->maskImage->pixel(p), LayerPixels::MaskWord);
     for (const QPoint& p : empty)
         QCOMPARE(canvas->maskImage->pixel(p), 0u);
 }
@@ -440,11 +441,11 @@ void TestLasso::donorOutline_Should_PaintDonor_And_ClearItUnderMask()
 
     outline(Lasso::FreeHand, polygonOf({ QPoint(20, 20), QPoint(100, 20), QPoint(100, 80), QPoint(20, 80) }));
 
-    QCOMPARE(lastCommand()->color, ScribbleArea::DonorColor);
-    QCOMPARE(canvas->donorImage->pixel(25, 25), ScribbleArea::DonorColor);
-    QCOMPARE(canvas->donorImage->pixel(100, 80), ScribbleArea::DonorColor);
+    QCOMPARE(lastCommand()->color, LayerPixels::DonorWord);
+    QCOMPARE(canvas->donorImage->pixel(25, 25), LayerPixels::DonorWord);
+    QCOMPARE(canvas->donorImage->pixel(100, 80), LayerPixels::DonorWord);
     QCOMPARE(canvas->donorImage->pixel(50, 50), 0u);
-    QCOMPARE(canvas->maskImage->pixel(50, 50), ScribbleArea::MaskColor);
+    QCOMPARE(canvas->maskImage->pixel(50, 50), LayerPixels::MaskWord);
     QCOMPARE(canvas->donorRect, QRect(QPoint(20, 20), QPoint(100, 80)));
     QVERIFY(!canvas->defaultDonor);
 }

@@ -1,4 +1,5 @@
 #include "canvastesting.h"
+#include "layerpixels.h"
 #include "magicwandtool.h"
 #include "mainwindow.h"
 #include "maskchangecommand2.h"
@@ -169,15 +170,15 @@ void TestMagicWand::floodFill_Should_MatchPlainSearch()
     QFETCH(int, tolerance);
     QVERIFY2(!photo.isNull(), "fixture did not load");
     QImage layer = emptyLayer(photo.size());
-    layer.setPixel(photo.width() - 1, 0, ScribbleArea::DonorColor);
-    const QImage expected = referenceSelection(layer, photo, seed, tolerance, ScribbleArea::MaskColor);
+    layer.setPixel(photo.width() - 1, 0, LayerPixels::DonorWord);
+    const QImage expected = referenceSelection(layer, photo, seed, tolerance, LayerPixels::MaskWord);
 
     const auto accepted
-        = MagicWandTool::floodFill(photo, &layer, seed, photo.pixel(seed), tolerance, ScribbleArea::MaskColor);
+        = MagicWandTool::floodFill(photo, &layer, seed, photo.pixel(seed), tolerance, LayerPixels::MaskWord);
 
     QVERIFY(accepted.has_value());
     QCOMPARE(layer, expected);
-    QCOMPARE(accepted->adjusted(-2, -2, 2, 2) & photo.rect(), paintedRect(layer, ScribbleArea::MaskColor));
+    QCOMPARE(accepted->adjusted(-2, -2, 2, 2) & photo.rect(), paintedRect(layer, LayerPixels::MaskWord));
 }
 
 void TestMagicWand::floodFill_Should_NotJoinDiagonalNeighbours_AtToleranceZero()
@@ -185,10 +186,10 @@ void TestMagicWand::floodFill_Should_NotJoinDiagonalNeighbours_AtToleranceZero()
     const QImage photo = diagonalSquares();
     QImage layer = emptyLayer(photo.size());
 
-    const auto accepted = MagicWandTool::floodFill(photo, &layer, QPoint(3, 3), Black, 0, ScribbleArea::MaskColor);
+    const auto accepted = MagicWandTool::floodFill(photo, &layer, QPoint(3, 3), Black, 0, LayerPixels::MaskWord);
 
     QCOMPARE(*accepted, QRect(2, 2, 3, 3));
-    QCOMPARE(paintedRect(layer, ScribbleArea::MaskColor), QRect(0, 0, 7, 7));
+    QCOMPARE(paintedRect(layer, LayerPixels::MaskWord), QRect(0, 0, 7, 7));
     QCOMPARE(layer.pixel(7, 7), 0u);
 }
 
@@ -220,8 +221,8 @@ void TestMagicWand::floodFill_Should_CompareLargestChannelDifference()
         photo.setPixel(x, 0, neighbour);
     QImage layer = emptyLayer(photo.size());
 
-    const auto accepted = MagicWandTool::floodFill(
-        photo, &layer, QPoint(0, 0), qRgb(100, 100, 100), tolerance, ScribbleArea::MaskColor);
+    const auto accepted
+        = MagicWandTool::floodFill(photo, &layer, QPoint(0, 0), qRgb(100, 100, 100), tolerance, LayerPixels::MaskWord);
 
     QCOMPARE(*accepted, joined ? QRect(0, 0, 20, 1) : QRect(0, 0, 10, 1));
 }
@@ -231,12 +232,12 @@ void TestMagicWand::floodFill_Should_SelectWholePhoto_AtTolerance255()
     const QImage photo = loadFixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"));
     QImage layer = emptyLayer(photo.size());
 
-    const auto accepted = MagicWandTool::floodFill(
-        photo, &layer, QPoint(100, 100), photo.pixel(100, 100), 255, ScribbleArea::DonorColor);
+    const auto accepted
+        = MagicWandTool::floodFill(photo, &layer, QPoint(100, 100), photo.pixel(100, 100), 255, LayerPixels::DonorWord);
 
     QCOMPARE(*accepted, photo.rect());
     QImage expected = emptyLayer(photo.size());
-    expected.fill(ScribbleArea::DonorColor);
+    expected.fill(LayerPixels::DonorWord);
     QCOMPARE(layer, expected);
 }
 
@@ -258,13 +259,13 @@ void TestMagicWand::floodFill_Should_PaintLonePixelAs5x5ClippedAtEdges()
     QImage photo = plainPhoto(20, 15, White);
     photo.setPixel(dot, qRgb(200, 0, 0));
     QImage layer = emptyLayer(photo.size());
-    layer.fill(ScribbleArea::MaskColor);
+    layer.fill(LayerPixels::MaskWord);
 
     const auto accepted = MagicWandTool::floodFill(photo, &layer, dot, qRgb(200, 0, 0), 10, 0);
 
     QCOMPARE(*accepted, QRect(dot, dot));
     QCOMPARE(paintedRect(layer, 0), painted);
-    QCOMPARE(paintedRect(layer, ScribbleArea::MaskColor), photo.rect());
+    QCOMPARE(paintedRect(layer, LayerPixels::MaskWord), photo.rect());
 }
 
 void TestMagicWand::floodFill_Should_Refuse_When_ImagesDoNotFit_data()
@@ -286,7 +287,7 @@ void TestMagicWand::floodFill_Should_Refuse_When_ImagesDoNotFit()
     QFETCH(QPoint, seed);
     QImage layer = emptyLayer(layerSize);
 
-    QVERIFY(!MagicWandTool::floodFill(photo, &layer, seed, Black, 255, ScribbleArea::MaskColor));
+    QVERIFY(!MagicWandTool::floodFill(photo, &layer, seed, Black, 255, LayerPixels::MaskWord));
     QCOMPARE(layer, emptyLayer(layerSize));
 }
 
@@ -318,8 +319,8 @@ void TestMagicWand::click_Should_PaintCurrentLayer_data()
     QTest::addColumn<bool>("eraser");
     QTest::addColumn<QRgb>("value");
 
-    QTest::newRow("mask") << int(ScribbleArea::MaskMode) << false << ScribbleArea::MaskColor;
-    QTest::newRow("donor") << int(ScribbleArea::DonorMode) << false << ScribbleArea::DonorColor;
+    QTest::newRow("mask") << int(ScribbleArea::MaskMode) << false << LayerPixels::MaskWord;
+    QTest::newRow("donor") << int(ScribbleArea::DonorMode) << false << LayerPixels::DonorWord;
     QTest::newRow("mask eraser") << int(ScribbleArea::MaskMode) << true << QRgb(0);
     QTest::newRow("donor eraser") << int(ScribbleArea::DonorMode) << true << QRgb(0);
 }

@@ -3,6 +3,7 @@
 // stroke, and the outline cursor.
 
 #include "canvastestsupport.h"
+#include "layerpixels.h"
 #include "mainwindow.h"
 #include "markercommand.h"
 #include "markertool.h"
@@ -237,7 +238,7 @@ void TestMarker::stroke_Should_UndoExactlyAndRedo()
     QVERIFY(area->maskRect.contains(contentBox(painted)));
     QVERIFY(lastCommand()->undoFile);
     QCOMPARE(lastCommand()->penWidth, 15);
-    QCOMPARE(lastCommand()->color, ScribbleArea::MaskColor);
+    QCOMPARE(lastCommand()->color, LayerPixels::MaskWord);
 
     area->undoStack->undo();
     QCOMPARE(*area->maskImage, before);
@@ -245,8 +246,8 @@ void TestMarker::stroke_Should_UndoExactlyAndRedo()
 
     area->undoStack->redo();
     QVERIFY(area->maskRect.contains(contentBox(*area->maskImage)));
-    QCOMPARE(area->maskImage->pixel(120, 60), ScribbleArea::MaskColor);
-    QCOMPARE(area->maskImage->pixel(150, 120), ScribbleArea::MaskColor);
+    QCOMPARE(area->maskImage->pixel(120, 60), LayerPixels::MaskWord);
+    QCOMPARE(area->maskImage->pixel(150, 120), LayerPixels::MaskWord);
 }
 
 void TestMarker::eraser_Should_ClearCoveredPixels()
@@ -259,7 +260,7 @@ void TestMarker::eraser_Should_ClearCoveredPixels()
 
     for (int x = 40; x < 90; ++x)
         QCOMPARE(area->maskImage->pixel(x, 65), 0u);
-    QCOMPARE(area->maskImage->pixel(60, 45), ScribbleArea::MaskColor);
+    QCOMPARE(area->maskImage->pixel(60, 45), LayerPixels::MaskWord);
     QCOMPARE(area->maskRect, contentBox(*area->maskImage));
     QCOMPARE(lastCommand()->eraser, 1);
 }
@@ -271,11 +272,11 @@ void TestMarker::donorMode_Should_PaintDonorLayer()
 
     stroke({ QPoint(30, 30), QPoint(80, 30) });
 
-    QCOMPARE(area->donorImage->pixel(50, 30), ScribbleArea::DonorColor);
+    QCOMPARE(area->donorImage->pixel(50, 30), LayerPixels::DonorWord);
     QCOMPARE(contentBox(*area->maskImage), QRect());
     QVERIFY(area->donorRect.contains(contentBox(*area->donorImage)));
     QVERIFY(!area->defaultDonor);
-    QCOMPARE(lastCommand()->color, ScribbleArea::DonorColor);
+    QCOMPARE(lastCommand()->color, LayerPixels::DonorWord);
     QCOMPARE(lastCommand()->layer, int(ScribbleArea::DonorMode));
 }
 
@@ -310,7 +311,7 @@ void TestMarker::stroke_Should_FollowPhotoEdge_When_DraggedOutside()
 
     QCOMPARE(
         lastCommand()->points, QVector<QPoint>({ QPoint(150, 75), QPoint(199, 75), QPoint(199, 120), QPoint(100, 0) }));
-    QCOMPARE(area->maskImage->pixel(199, 100), ScribbleArea::MaskColor);
+    QCOMPARE(area->maskImage->pixel(199, 100), LayerPixels::MaskWord);
     QCOMPARE(lastCommand()->changedRect, QRect(QPoint(96, 0), QPoint(199, 124)));
 }
 
@@ -376,7 +377,7 @@ void TestMarker::mainWindow_Should_DriveMarkerSizeAndEraser()
     sendMouse(window.canvas, QEvent::MouseButtonRelease, QPoint(40, 30), Qt::LeftButton);
 
     QCOMPARE(window.canvas->maskImage->pixel(40, 30), 0u);
-    QCOMPARE(window.canvas->maskImage->pixel(40, 15), ScribbleArea::MaskColor);
+    QCOMPARE(window.canvas->maskImage->pixel(40, 15), LayerPixels::MaskWord);
 }
 
 QTEST_MAIN(TestMarker)

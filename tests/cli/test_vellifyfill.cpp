@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void masks_OfEveryKind_SelectTheSameObject_data();
     void masks_OfEveryKind_SelectTheSameObject();
     void masks_ReferToTheUprightPhoto();
+    void masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation();
     void output_CarriesExifAndProgramIptc();
     void userDonor_LimitsTheSource();
     void badInput_FailsAndLeavesOutputUntouched_data();
@@ -153,6 +155,25 @@ void VellifyFillTest::masks_ReferToTheUprightPhoto()
     QCOMPARE(QImage(output).size(), QSize(300, 451));
     QVERIFY(stored.exitCode != 0);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("stored.png"))));
+}
+
+void VellifyFillTest::masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation()
+{
+    // The image library would mirror this TIFF on reading by default; the
+    // command reads every selection picture as stored, like Load Mask does.
+    const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+    const QString png = testsupport::fixture("mask_cat_451x300_rgba_red.png");
+    const QString tiff = folder.filePath(QStringLiteral("mirror-tagged.tif"));
+    QImageWriter writer(tiff);
+    writer.setTransformation(QImageIOHandler::TransformationMirror);
+    QVERIFY(writer.write(QImage(png)));
+    const QString fromPng = folder.filePath(QStringLiteral("from-png.png"));
+    const QString fromTiff = folder.filePath(QStringLiteral("from-tiff.png"));
+
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), png, photo, fromPng }).exitCode, 0);
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), tiff, photo, fromTiff }).exitCode, 0);
+
+    QCOMPARE(QImage(fromTiff), QImage(fromPng));
 }
 
 void VellifyFillTest::output_CarriesExifAndProgramIptc()

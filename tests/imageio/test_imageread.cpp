@@ -2,6 +2,7 @@
 // reach the canvas, bad and oversized files, and what loadFile does to the
 // window.
 
+#include "layerpixels.h"
 #include "mainwindow.h"
 #include "markertool.h"
 #include "modalanswers.h"
@@ -445,7 +446,7 @@ void TestImageRead::loadFile_resetsWindowForNewPhoto()
     QVERIFY(window.markerAct->isChecked());
     QCOMPARE(window.canvas->eraser, 0);
     QCOMPARE(window.canvas->mode, int(ScribbleArea::MaskMode));
-    QCOMPARE(window.canvas->penColor, ScribbleArea::MaskColor);
+    QCOMPARE(window.canvas->penColor, LayerPixels::MaskWord);
     QVERIFY(window.maskAct->isChecked());
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File loaded"));
     QVERIFY(!window.isWindowModified());

@@ -1,6 +1,7 @@
 // Mask files: Save Mask and Load Mask through their dialogs, every kind of
 // mask PNG, wrong sizes and unreadable files, and the exact round trip.
 
+#include "layerpixels.h"
 #include "mainwindow.h"
 #include "maskfile.h"
 #include "modalanswers.h"
@@ -164,7 +165,7 @@ void TestMaskFiles::loadInDonorModeStillLoadsMask()
     const QImage& donor = *window.canvas->donorImage;
     for (int y = 0; y < donor.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
-        QVERIFY(std::find(row, row + donor.width(), ScribbleArea::MaskColor) == row + donor.width());
+        QVERIFY(std::find(row, row + donor.width(), LayerPixels::MaskWord) == row + donor.width());
     }
     QCOMPARE(window.canvas->mode, int(ScribbleArea::DonorMode));
 }

@@ -5,6 +5,7 @@
 // straight to the canvas, and an abstract tool that records what reaches it.
 
 #include "abstracttool.h"
+#include "layerpixels.h"
 #include "maskchangecommand.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
@@ -42,7 +43,7 @@ inline void editLayer(ScribbleArea* area, int layer, const QRect& r,
     auto* command = new MaskChangeCommand(area, layer, mode);
     command->saveBeforeState(r);
     const QRgb word
-        = area->eraser ? 0 : (layer == ScribbleArea::DonorMode ? ScribbleArea::DonorColor : ScribbleArea::MaskColor);
+        = area->eraser ? 0 : (layer == ScribbleArea::DonorMode ? LayerPixels::DonorWord : LayerPixels::MaskWord);
     fillRect(area->layerImage(layer), r, word);
     command->setChangedRect(r);
     area->undoStack->push(command);
@@ -54,7 +55,7 @@ inline void selectRect(ScribbleArea* area, const QRect& r)
 {
     auto* command = new MaskChangeCommand2(area, ScribbleArea::MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
     command->saveBeforeState(r);
-    fillRect(area->maskImage, r, ScribbleArea::MaskColor);
+    fillRect(area->maskImage, r, LayerPixels::MaskWord);
     command->setChangedRect(r);
     area->undoStack->push(command);
 }

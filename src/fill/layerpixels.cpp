@@ -1,0 +1,90 @@
+#include "layerpixels.h"
+
+#include "contentbounds.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool holdsWords(const QImage& image)
+{
+    return image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+}
+
+const QRgb* wordsOf(const QImage& image, int y)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+QRgb* wordsOf(QImage* image, int y)
+{
+    return reinterpret_cast<QRgb*>(image->scanLine(y));
+}
+
+}
+
+QImage LayerPixels::asWords(const QImage& image)
+{
+    return holdsWords(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QRect LayerPixels::contentRect(const QImage& layer, const QRect& area)
+{
+    ContentBounds bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* row = wordsOf(layer, y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (row[x] != 0)
+                bounds.add(x, y);
+        }
+    }
+    return bounds.rect();
+}
+
+QRect LayerPixels::cleanContentRect(QImage* layer, const QRect& area)
+{
+    ContentBounds bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* row = wordsOf(layer, y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (row[x] == MaskWord || row[x] == DonorWord)
+                bounds.add(x, y);
+            else
+                row[x] = 0;
+        }
+    }
+    return bounds.rect();
+}
+
+bool LayerPixels::containsWord(const QImage& layer, QRgb word)
+{
+    for (int y = 0; y < layer.height(); ++y) {
+        const QRgb* row = wordsOf(layer, y);
+        if (std::find(row, row + layer.width(), word) != row + layer.width())
+            return true;
+    }
+    return false;
+}
+
+void LayerPixels::fillRect(QImage* layer, const QRect& r, QRgb word)
+{
+    const QRect clipped = r.intersected(layer->rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        QRgb* row = wordsOf(layer, y);
+        std::fill(row + clipped.left(), row + clipped.right() + 1, word);
+    }
+}
+
+void LayerPixels::paste(QImage* layer, const QImage& piece, const QRect& r)
+{
+    const QImage source = asWords(piece);
+    const QRect target = r.intersected(layer->rect());
+    const int columns = qMin(target.width(), source.width() - (target.left() - r.left()));
+    const int rows = qMin(target.height(), source.height() - (target.top() - r.top()));
+    for (int row = 0; row < rows; ++row) {
+        const QRgb* from = wordsOf(source, target.top() - r.top() + row) + (target.left() - r.left());
+        QRgb* to = wordsOf(layer, target.top() + row) + target.left();
+        std::memcpy(to, from, size_t(qMax(columns, 0)) * sizeof(QRgb));
+    }
+}

@@ -1,0 +1,172 @@
+// The layer pixel routines shared by the canvas, the default donor, the
+// headless command and the tests: content rectangles, word search, filling
+// and pasting, at the layer's edges included. Links no widget library.
+
+#include "layerpixels.h"
+
+#include <QtTest>
+
+namespace {
+
+QImage emptyLayer(int width, int height)
+{
+    QImage layer(width, height, QImage::Format_ARGB32);
+    layer.fill(0);
+    return layer;
+}
+
+}
+
+class TestLayerPixels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contentRect_Should_BoundEveryNonZeroWordInsideArea_data();
+    void contentRect_Should_BoundEveryNonZeroWordInsideArea();
+    void containsWord_Should_FindOnlyTheExactWord();
+    void fillRect_Should_SetOnlyTheRectClippedToTheLayer_data();
+    void fillRect_Should_SetOnlyTheRectClippedToTheLayer();
+    void paste_Should_ClipToLayerAndPiece_data();
+    void paste_Should_ClipToLayerAndPiece();
+    void paste_Should_ConvertPieceWithoutWords();
+    void asWords_Should_ShareWordImagesAndConvertOthers();
+};
+
+void TestLayerPixels::contentRect_Should_BoundEveryNonZeroWordInsideArea_data()
+{
+    QTest::addColumn<QVector<QPoint>>("pixels");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect whole(0, 0, 20, 10);
+    QTest::newRow("empty layer") << QVector<QPoint>() << whole << QRect();
+    QTest::newRow("one pixel in the last row and column")
+        << QVector<QPoint> { QPoint(19, 9) } << whole << QRect(19, 9, 1, 1);
+    QTest::newRow("first pixel") << QVector<QPoint> { QPoint(0, 0) } << whole << QRect(0, 0, 1, 1);
+    QTest::newRow("spread pixels") << QVector<QPoint> { QPoint(3, 7), QPoint(12, 2), QPoint(5, 5) } << whole
+                                   << QRect(QPoint(3, 2), QPoint(12, 7));
+    QTest::newRow("pixels outside the area are ignored")
+        << QVector<QPoint> { QPoint(1, 1), QPoint(8, 6), QPoint(18, 9) } << QRect(5, 5, 5, 3) << QRect(8, 6, 1, 1);
+}
+
+void TestLayerPixels::contentRect_Should_BoundEveryNonZeroWordInsideArea()
+{
+    QFETCH(QVector<QPoint>, pixels);
+    QFETCH(QRect, area);
+    QFETCH(QRect, expected);
+    QImage layer = emptyLayer(20, 10);
+    // Any non-zero word counts, transparent ones and stray colours included.
+    const QRgb words[] = { LayerPixels::MaskWord, 0x00000001, 0x80FF00FF };
+    for (int i = 0; i < pixels.size(); ++i)
+        layer.setPixel(pixels[i], words[i % 3]);
+
+    QCOMPARE(LayerPixels::contentRect(layer, area), expected);
+}
+
+void TestLayerPixels::containsWord_Should_FindOnlyTheExactWord()
+{
+    QImage layer = emptyLayer(7, 5);
+    layer.setPixel(2, 1, 0xFFFF0001);
+    layer.setPixel(3, 3, 0x7FFF0000);
+
+    QVERIFY(!LayerPixels::containsWord(layer, LayerPixels::MaskWord));
+
+    layer.setPixel(6, 4, LayerPixels::MaskWord);
+
+    QVERIFY(LayerPixels::containsWord(layer, LayerPixels::MaskWord));
+    QVERIFY(!LayerPixels::containsWord(layer, LayerPixels::DonorWord));
+}
+
+void TestLayerPixels::fillRect_Should_SetOnlyTheRectClippedToTheLayer_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("filled");
+
+    QTest::newRow("inside") << QRect(2, 1, 3, 2) << QRect(2, 1, 3, 2);
+    QTest::newRow("one pixel") << QRect(9, 5, 1, 1) << QRect(9, 5, 1, 1);
+    QTest::newRow("over the top-left corner") << QRect(-3, -2, 5, 4) << QRect(0, 0, 2, 2);
+    QTest::newRow("over the bottom-right corner") << QRect(8, 4, 10, 10) << QRect(8, 4, 2, 2);
+    QTest::newRow("outside") << QRect(12, 0, 3, 3) << QRect();
+    QTest::newRow("null") << QRect() << QRect();
+}
+
+void TestLayerPixels::fillRect_Should_SetOnlyTheRectClippedToTheLayer()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, filled);
+    QImage layer = emptyLayer(10, 6);
+
+    LayerPixels::fillRect(&layer, rect, LayerPixels::DonorWord);
+
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            QCOMPARE(layer.pixel(x, y), filled.contains(x, y) ? LayerPixels::DonorWord : 0u);
+}
+
+void TestLayerPixels::paste_Should_ClipToLayerAndPiece_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("pieceSize");
+    QTest::addColumn<QRect>("pasted");
+
+    QTest::newRow("inside, piece as big as the rect") << QRect(2, 1, 4, 3) << QSize(4, 3) << QRect(2, 1, 4, 3);
+    QTest::newRow("piece bigger: its top-left part") << QRect(2, 1, 4, 3) << QSize(9, 9) << QRect(2, 1, 4, 3);
+    QTest::newRow("piece smaller: only what it holds") << QRect(2, 1, 4, 3) << QSize(2, 2) << QRect(2, 1, 2, 2);
+    QTest::newRow("rect over the bottom-right edge") << QRect(7, 4, 5, 5) << QSize(5, 5) << QRect(7, 4, 3, 2);
+    QTest::newRow("rect over the top-left edge") << QRect(-2, -1, 4, 3) << QSize(4, 3) << QRect(0, 0, 2, 2);
+    QTest::newRow("rect outside") << QRect(20, 20, 3, 3) << QSize(3, 3) << QRect();
+}
+
+void TestLayerPixels::paste_Should_ClipToLayerAndPiece()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QSize, pieceSize);
+    QFETCH(QRect, pasted);
+    QImage layer = emptyLayer(10, 6);
+    QImage piece(pieceSize, QImage::Format_ARGB32);
+    for (int y = 0; y < piece.height(); ++y)
+        for (int x = 0; x < piece.width(); ++x)
+            piece.setPixel(x, y, qRgba(10 + x, 20 + y, 30, x == y ? 0 : 200));
+
+    LayerPixels::paste(&layer, piece, rect);
+
+    // Each pasted pixel comes from the same offset into the piece as into the rect.
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            const QRgb expected = pasted.contains(x, y) ? piece.pixel(x - rect.left(), y - rect.top()) : 0u;
+            QCOMPARE(layer.pixel(x, y), expected);
+        }
+    }
+}
+
+void TestLayerPixels::paste_Should_ConvertPieceWithoutWords()
+{
+    QImage layer = emptyLayer(4, 3);
+    QImage piece(2, 2, QImage::Format_Indexed8);
+    piece.setColorTable({ 0u, LayerPixels::MaskWord });
+    piece.fill(1);
+    piece.setPixel(0, 1, 0);
+
+    LayerPixels::paste(&layer, piece, QRect(1, 1, 2, 2));
+
+    QCOMPARE(layer.pixel(1, 1), LayerPixels::MaskWord);
+    QCOMPARE(layer.pixel(2, 2), LayerPixels::MaskWord);
+    QCOMPARE(layer.pixel(1, 2), 0u);
+    QCOMPARE(layer.pixel(0, 0), 0u);
+}
+
+void TestLayerPixels::asWords_Should_ShareWordImagesAndConvertOthers()
+{
+    QImage rgb(3, 2, QImage::Format_RGB32);
+    rgb.fill(0xFF102030);
+    QImage grey(3, 2, QImage::Format_Grayscale8);
+    grey.fill(255);
+
+    QCOMPARE(LayerPixels::asWords(rgb).constBits(), rgb.constBits());
+    const QImage converted = LayerPixels::asWords(grey);
+    QCOMPARE(converted.format(), QImage::Format_ARGB32);
+    QCOMPARE(converted.pixel(2, 1), 0xFFFFFFFFu);
+}
+
+QTEST_GUILESS_MAIN(TestLayerPixels)
+#include "test_layerpixels.moc"
