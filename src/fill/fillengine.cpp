@@ -44,7 +44,7 @@ cv::Mat levelZeroOf(const QImage& photo)
     return level;
 }
 
-FillOutput failed(FillStatus status)
+FillOutput outputWithoutRegion(FillStatus status)
 {
     FillOutput output;
     output.status = status;
@@ -77,7 +77,7 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
     QElapsedTimer timer;
     timer.start();
     if (!inputIsUsable(input))
-        return failed(FillStatus::NothingToFill);
+        return outputWithoutRegion(FillStatus::NothingToFill);
 
     const int levelCount = std::max(input.levelCount, 1);
     FillOutput output;
@@ -111,16 +111,16 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             output.regionRect = input.maskRect.intersected(input.photo.rect());
             output.region = input.photo.copy(output.regionRect);
             if (output.region.isNull())
-                return failed(FillStatus::OutOfMemory);
+                return outputWithoutRegion(FillStatus::OutOfMemory);
             grid.writeBack(&output.region, output.regionRect);
             output.status = FillStatus::Filled;
         }
     } catch (const std::bad_alloc&) {
-        return failed(FillStatus::OutOfMemory);
+        return outputWithoutRegion(FillStatus::OutOfMemory);
     } catch (const cv::Exception& e) {
         if (!isOutOfMemory(e))
             throw;
-        return failed(FillStatus::OutOfMemory);
+        return outputWithoutRegion(FillStatus::OutOfMemory);
     }
 
     if (input.debugTiming)

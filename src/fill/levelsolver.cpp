@@ -1,7 +1,8 @@
 #include "levelsolver.h"
 
+#include "contentbounds.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -13,6 +14,18 @@ namespace {
 
 constexpr int MissingCellPenalty = 0x30000;
 constexpr int NoMatchYet = 0x40000000;
+// Where each pass's 50 progress steps start: from 49 for the second pass, a
+// level reports at most 98, below the 100 that stands for the next level.
+constexpr int PassProgressBase[2] = { 0, 49 };
+// Every tenth hole of the ordered list trades places with a random one: the
+// order stays mostly from the border inwards without filling in strict rings.
+constexpr int HoleSwapStride = 10;
+// Random donors are scored in groups of this many between checks for a
+// perfect match.
+constexpr int RandomDonorGroup = 10;
+// How many random donors ahead the cells are asked for: far enough for them to
+// arrive while the current one is scored, near enough to stay in the cache.
+constexpr int PrefetchDistance = 2;
 
 inline int red(quint32 word)
 {
@@ -41,7 +54,6 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
     if (!prepare(fillGrid, level, levelIndex, levelCount))
         return false;
     const int n = int(holes.size());
-    const int passBases[2] = { 0, 49 };
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
             // A plain swap with any position, not Fisher-Yates: the fill must stay repeatable.
@@ -53,7 +65,7 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
             if (cancelFlag.load(std::memory_order_relaxed))
                 break;
             if (progress && n > 50 && k % (n / 50) == 0)
-                progress->store(int(50 * qint64(k) / n) + passBases[pass], std::memory_order_relaxed);
+                progress->store(int(50 * qint64(k) / n) + PassProgressBase[pass], std::memory_order_relaxed);
             searchCell(holes[k], k);
         }
     }
@@ -109,15 +121,12 @@ void LevelSolver::orderHoles()
     // Farthest from the centre of the holes' bounding box first, so the fill
     // grows inwards from the selection's border. Ties keep the scan order, which
     // makes the order the same on every platform.
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-    for (const QPoint& p : holes) {
-        minX = std::min(minX, p.x());
-        maxX = std::max(maxX, p.x());
-        minY = std::min(minY, p.y());
-        maxY = std::max(maxY, p.y());
-    }
-    const int cx = (minX + maxX) / 2;
-    const int cy = (minY + maxY) / 2;
+    ContentBounds bounds;
+    for (const QPoint& p : holes)
+        bounds.add(p.x(), p.y());
+    const QRect box = bounds.rect();
+    const int cx = (box.left() + box.right()) / 2;
+    const int cy = (box.top() + box.bottom()) / 2;
     auto distance = [cx, cy](const QPoint& p) {
         const qint64 dx = p.x() - cx;
         const qint64 dy = p.y() - cy;
@@ -128,7 +137,7 @@ void LevelSolver::orderHoles()
 
     const int n = int(holes.size());
     cv::RNG rng;
-    for (int k = 0; k < n; k += 10)
+    for (int k = 0; k < n; k += HoleSwapStride)
         std::swap(holes[k], holes[rng.uniform(0, n)]);
 }
 
@@ -205,9 +214,9 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         }
     }
 
-    for (int tried = 0; tried < randomCount && best != 0; tried += 10) {
-        for (int i = tried; i < tried + 10; ++i) {
-            prefetchCandidate(i + 2);
+    for (int tried = 0; tried < randomCount && best != 0; tried += RandomDonorGroup) {
+        for (int i = tried; i < tried + RandomDonorGroup; ++i) {
+            prefetchCandidate(i + PrefetchDistance);
             scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
         }
     }
