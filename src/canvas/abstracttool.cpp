@@ -3,6 +3,7 @@
 #include "scribblearea.h"
 
 #include <QMouseEvent>
+#include <QPen>
 
 AbstractTool::AbstractTool(ScribbleArea* area)
     : QObject(nullptr)
@@ -38,4 +39,14 @@ QRect AbstractTool::spannedRect(QPoint a, QPoint b)
 void AbstractTool::updateSpan(QPoint a, QPoint b, int margin)
 {
     area->updateImageRect(spannedRect(a, b).adjusted(-margin, -margin, margin, margin));
+}
+
+QPen AbstractTool::outlinePen() const
+{
+    return QPen(QBrush(Qt::black), zoomedSize(2.0f), Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+int AbstractTool::outlineMargin() const
+{
+    return zoomedSize(2.0f) / 2 + 2;
 }

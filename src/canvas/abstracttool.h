@@ -7,6 +7,7 @@
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
+class QPen;
 class ScribbleArea;
 
 // Base of the five tools. The canvas forwards its mouse, key and paint events
@@ -35,4 +36,8 @@ protected:
     static QRect spannedRect(QPoint a, QPoint b);
     // Repaints the image rectangle spanned by a and b, grown by margin.
     void updateSpan(QPoint a, QPoint b, int margin);
+    // The dashed pen of a lasso outline being drawn, 2 screen pixels wide.
+    QPen outlinePen() const;
+    // How far that pen reaches beyond the outline, with a safety margin.
+    int outlineMargin() const;
 };

@@ -29,7 +29,7 @@ void LassoTool::mouseMoveEvent(QMouseEvent* event)
     if (!drawing)
         return;
     const QPoint p = imagePosition(event);
-    updateSpan(points.last(), p, repaintMargin());
+    updateSpan(points.last(), p, outlineMargin());
     points.append(p);
 }
 
@@ -42,7 +42,7 @@ void LassoTool::mouseReleaseEvent(QMouseEvent*)
     drawing = false;
     // The dashed preview reaches half a pen width beyond the outline's
     // rectangle, which the command repaints.
-    const int margin = repaintMargin();
+    const int margin = outlineMargin();
     area->updateImageRect(points.boundingRect().adjusted(-margin, -margin, margin, margin));
     area->undoStack->push(new LassoCommand(area, points));
     points.clear();
@@ -52,18 +52,8 @@ void LassoTool::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (drawing && points.size() > 1) {
-        painter->setPen(previewPen());
+        painter->setPen(outlinePen());
         painter->drawPolyline(points);
     }
     painter->setRenderHint(QPainter::Antialiasing, false);
-}
-
-QPen LassoTool::previewPen() const
-{
-    return QPen(QBrush(Qt::black), zoomedSize(2.0f), Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-int LassoTool::repaintMargin() const
-{
-    return zoomedSize(2.0f) / 2 + 2;
 }

@@ -4,8 +4,6 @@
 
 #include <QPolygon>
 
-class QPen;
-
 // Free-hand outline, filled into the current layer at release.
 class LassoTool : public AbstractTool {
 public:
@@ -18,8 +16,4 @@ public:
 
     bool drawing;
     QPolygon points;
-
-private:
-    QPen previewPen() const;
-    int repaintMargin() const;
 };

@@ -29,7 +29,7 @@ void MarkerTool::mousePressEvent(QMouseEvent* event)
         return;
     if (area->mode == ScribbleArea::MaskMode)
         area->setDonorVisible(false);
-    const QPoint p = imagePoint(event);
+    const QPoint p = imagePosition(event);
     points.clear();
     strokeRect = QRect(p, p);
     shiftMoves = 0;
@@ -115,15 +115,9 @@ void MarkerTool::setMarkerSize(int size)
     updateCursor();
 }
 
-QPoint MarkerTool::imagePoint(const QMouseEvent* event) const
-{
-    // toPoint() rounds to the nearest integer.
-    return area->widgetToImage(event->localPos().toPoint());
-}
-
 QPoint MarkerTool::constrainedPoint(const QMouseEvent* event)
 {
-    QPoint p = imagePoint(event);
+    QPoint p = imagePosition(event);
     if (!(event->modifiers() & Qt::ShiftModifier)) {
         shiftMoves = 0;
         return p;

@@ -36,7 +36,6 @@ public slots:
     void setMarkerSize(int markerSize);
 
 private:
-    QPoint imagePoint(const QMouseEvent* event) const;
     // The event's image point, kept on one axis through the last point while
     // Shift is held.
     QPoint constrainedPoint(const QMouseEvent* event);

@@ -36,7 +36,7 @@ void PolygonalLassoTool::mouseMoveEvent(QMouseEvent* event)
     if (!drawing)
         return;
     const QPoint p = imagePosition(event);
-    const int margin = repaintMargin();
+    const int margin = outlineMargin();
     updateSpan(points.last(), cursorPos, margin);
     updateSpan(points.last(), p, margin);
     cursorPos = p;
@@ -51,7 +51,7 @@ void PolygonalLassoTool::paint(QPainter* painter)
     if (!drawing)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(previewPen());
+    painter->setPen(outlinePen());
     painter->setBrush(QBrush(Qt::white));
     const QPoint first = points.first();
     const int e = firstCornerRadius();
@@ -71,16 +71,6 @@ void PolygonalLassoTool::keyPressEvent(QKeyEvent* event)
     area->update();
 }
 
-QPen PolygonalLassoTool::previewPen() const
-{
-    return QPen(QBrush(Qt::black), zoomedSize(2.0f), Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-int PolygonalLassoTool::repaintMargin() const
-{
-    return zoomedSize(2.0f) / 2 + 2;
-}
-
 int PolygonalLassoTool::firstCornerRadius() const
 {
     return zoomedSize(8.0f);
@@ -98,7 +88,7 @@ void PolygonalLassoTool::closePolygon()
     endPolygon();
     // The command repaints the outline's rectangle; the first-corner disc and
     // the preview pen reach beyond it.
-    const int margin = firstCornerRadius() + repaintMargin();
+    const int margin = firstCornerRadius() + outlineMargin();
     area->updateImageRect(points.boundingRect().adjusted(-margin, -margin, margin, margin));
     area->undoStack->push(new LassoCommand(area, points));
     points.clear();

@@ -5,8 +5,6 @@
 #include <QPoint>
 #include <QPolygon>
 
-class QPen;
-
 // Polygon by clicked corners, closed by a click near the first corner; Escape
 // discards it.
 class PolygonalLassoTool : public AbstractTool {
@@ -24,8 +22,6 @@ public:
     QPoint cursorPos;
 
 private:
-    QPen previewPen() const;
-    int repaintMargin() const;
     int firstCornerRadius() const;
     bool closesPolygon(QPoint p) const;
     void closePolygon();
