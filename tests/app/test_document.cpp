@@ -2,9 +2,9 @@
 // the window title, the ways of opening and the clipboard.
 
 #include "mainwindow.h"
-#include "modalanswers.h"
+#include "modaldialogs.h"
 #include "scribblearea.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QClipboard>

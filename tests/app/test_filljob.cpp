@@ -8,7 +8,7 @@
 #include "markertool.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QProcess>

@@ -2,7 +2,7 @@
 
 #include "mainwindow.h"
 #include "scribblearea.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "markertool.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -7,7 +7,7 @@
 #include "qualitydlg.h"
 #include "sliderspinbox.h"
 #include "startup.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 #include "welcomedlg.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "mainwindow.h"
 #include "settingsdlg.h"
 #include "startup.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 #include "welcomedlg.h"
 
 #include <QAction>

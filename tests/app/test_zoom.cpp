@@ -3,7 +3,7 @@
 #include "draggablescrollarea.h"
 #include "mainwindow.h"
 #include "scribblearea.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The canvas model: coordinate mappings, rectangles, content scans, layer
 // routines, photo replacement, event routing, wheel zoom and painting.
 
-#include "canvastestsupport.h"
+#include "canvashelpers.h"
 #include "layerpixels.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -2,13 +2,13 @@
 // MaskChangeCommand2, Clear Selection, the fill result, the guide line list,
 // and what happens when undo data cannot be written.
 
-#include "canvastestsupport.h"
+#include "canvashelpers.h"
 #include "imagechangecommand.h"
 #include "layerpixels.h"
 #include "mainwindow.h"
 #include "maskchangecommand2.h"
 #include "scribblearea.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QStatusBar>

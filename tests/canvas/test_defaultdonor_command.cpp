@@ -1,7 +1,7 @@
 // DefaultDonorCommand: the donor area that follows the mask, and the donor state
 // it brings back on undo.
 
-#include "canvastestsupport.h"
+#include "canvashelpers.h"
 #include "defaultdonorcommand.h"
 #include "layerpixels.h"
 #include "scribblearea.h"

@@ -2,7 +2,7 @@
 #include "lassotool.h"
 #include "linetool.h"
 #include "mainwindow.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QMenu>
 #include <QSignalSpy>

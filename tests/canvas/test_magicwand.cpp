@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 #include "maskchangecommand2.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QRandomGenerator>
 #include <QSlider>

@@ -2,14 +2,14 @@
 // the Shift constraint, the eraser, donor mode, the donor overlay during a
 // stroke, and the outline cursor.
 
-#include "canvastestsupport.h"
+#include "canvashelpers.h"
 #include "layerpixels.h"
 #include "mainwindow.h"
 #include "markercommand.h"
 #include "markertool.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QSlider>

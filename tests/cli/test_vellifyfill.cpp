@@ -3,7 +3,7 @@
 // leaves OUTPUT untouched.
 
 #include "photometadata.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QFile>
 #include <QImage>

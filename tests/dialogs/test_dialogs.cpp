@@ -7,7 +7,7 @@
 #include "qualitydlg.h"
 #include "settingsdlg.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 #include "welcomedlg.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "mainwindow.h"
 #include "settingsdlg.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>

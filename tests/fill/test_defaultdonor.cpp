@@ -1,5 +1,5 @@
 #include "defaultdonor.h"
-#include "filltestimages.h"
+#include "fillimages.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
-#include "filltestimages.h"
-#include "testsupport.h"
+#include "fillimages.h"
+#include "testenvironment.h"
 
 #include <QtTest>
 

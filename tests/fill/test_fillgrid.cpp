@@ -1,5 +1,5 @@
 #include "fillgrid.h"
-#include "filltestimages.h"
+#include "fillimages.h"
 
 #include <QtTest>
 

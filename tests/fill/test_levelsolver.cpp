@@ -1,11 +1,11 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
+#include "fillimages.h"
 #include "filloracle.h"
-#include "filltestimages.h"
 #include "guideimage.h"
 #include "levelsolver.h"
 #include "spiralwalker.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QtTest>
 #include <opencv2/imgproc.hpp>

@@ -5,12 +5,12 @@
 #include "layerpixels.h"
 #include "mainwindow.h"
 #include "markertool.h"
-#include "modalanswers.h"
+#include "modaldialogs.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QSlider>

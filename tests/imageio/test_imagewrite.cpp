@@ -3,13 +3,13 @@
 // failures that must leave an existing file untouched.
 
 #include "mainwindow.h"
-#include "modalanswers.h"
+#include "modaldialogs.h"
 #include "photometadata.h"
 #include "photowriter.h"
 #include "qualitydlg.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QImageReader>
 #include <QSlider>

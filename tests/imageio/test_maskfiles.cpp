@@ -4,9 +4,9 @@
 #include "layerpixels.h"
 #include "mainwindow.h"
 #include "maskfile.h"
-#include "modalanswers.h"
+#include "modaldialogs.h"
 #include "scribblearea.h"
-#include "testsupport.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QImageReader>
