@@ -54,12 +54,12 @@ void openModifiedPhoto(MainWindow* window)
 
 void answerQuestion(QObject* owner, const QString& button, std::shared_ptr<QString> question)
 {
-    modalanswers::whenShown<MessageDlg>(owner, [button, question](MessageDlg* box) {
+    testsupport::whenShown<MessageDlg>(owner, [button, question](MessageDlg* box) {
         *question = box->messageLabel->text();
         if (button == QStringLiteral("Escape"))
             QTest::keyClick(box, Qt::Key_Escape);
         else
-            modalanswers::clickButton(box, button);
+            testsupport::clickButton(box, button);
     });
 }
 
@@ -184,7 +184,7 @@ void TestDocument::missingRecentFileStaysInList()
     MainWindow window;
     const QString missing = folder->filePath(QStringLiteral("gone.jpg"));
     window.setCurrentFile(missing);
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
 
     window.recentFileActs[0]->trigger();
 
@@ -226,7 +226,7 @@ void TestDocument::unsavedQuestion()
     openModifiedPhoto(&window);
     auto question = std::make_shared<QString>();
     answerQuestion(&window, answer, question);
-    const auto saveAs = modalanswers::cancelFileDialog(&window);
+    const auto saveAs = testsupport::cancelFileDialog(&window);
 
     const bool result = window.closeImage();
 
@@ -244,7 +244,7 @@ void TestDocument::yesSavesUnderNewName()
     auto question = std::make_shared<QString>();
     answerQuestion(&window, QStringLiteral("Yes"), question);
     const QString path = folder->filePath(QStringLiteral("kept.png"));
-    modalanswers::chooseFile(&window, path, QStringLiteral("PNG (*.png)"));
+    testsupport::chooseFile(&window, path, QStringLiteral("PNG (*.png)"));
 
     QVERIFY(window.closeImage());
 
@@ -256,7 +256,7 @@ void TestDocument::unmodifiedPhotoClosesWithoutQuestion()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
 
     QVERIFY(window.closeImage());
 
@@ -320,7 +320,7 @@ void TestDocument::openDialog()
     MainWindow window;
     const QString file = fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"));
     window.setCurrentFile(fixture(QStringLiteral("cat_1x1_rgb8.png")));
-    const auto seen = modalanswers::cancelFileDialog(&window);
+    const auto seen = testsupport::cancelFileDialog(&window);
 
     window.open();
 
@@ -329,7 +329,7 @@ void TestDocument::openDialog()
     QCOMPARE(seen->directory, QFileInfo(file).canonicalPath());
     QVERIFY(!window.canvas->image);
 
-    modalanswers::chooseFile(&window, file);
+    testsupport::chooseFile(&window, file);
     window.open();
     QVERIFY(window.canvas->image);
     QCOMPARE(window.windowFilePath(), QFileInfo(file).canonicalFilePath());
@@ -397,7 +397,7 @@ void TestDocument::pasteWithoutImage()
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
     QApplication::clipboard()->setText(QStringLiteral("only text"));
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
 
     window.openFromClipboard();
 

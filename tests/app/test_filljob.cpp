@@ -3,7 +3,7 @@
 // nothing, and the program and the headless command give the same pixels.
 // Also run under ThreadSanitizer (scripts/test.sh --thread).
 
-#include "canvastesting.h"
+#include "canvashelpers.h"
 #include "mainwindow.h"
 #include "markertool.h"
 #include "scribblearea.h"
@@ -110,7 +110,7 @@ void FillJobTest::openPhoto(const QImage& photo)
 void FillJobTest::paintStroke(const QVector<QPoint>& path, int markerSize)
 {
     window->markerSizeBox->slider->setValue(markerSize);
-    canvastesting::drag(window->canvas, path);
+    testsupport::drag(window->canvas, path);
 }
 
 void FillJobTest::paintedObject_IsRemoved_AsOneUndoStep()

@@ -1,5 +1,6 @@
 // Zoom actions and their label, fitting, scrolling, and View Original.
 
+#include "canvashelpers.h"
 #include "draggablescrollarea.h"
 #include "mainwindow.h"
 #include "scribblearea.h"
@@ -15,15 +16,11 @@
 #include <QtTest>
 
 using testsupport::fixture;
+using testsupport::plainPhoto;
 
 namespace {
 
-QImage plainPhoto(int width, int height)
-{
-    QImage photo(width, height, QImage::Format_RGB32);
-    photo.fill(0xff808080);
-    return photo;
-}
+constexpr QRgb Grey = 0xff808080;
 
 // A scroll area whose viewport is exactly viewport, on a window that is not
 // shown, so no layout changes it afterwards.
@@ -88,7 +85,7 @@ void TestZoom::init()
 void TestZoom::zoomInSteps()
 {
     MainWindow window;
-    window.installImage(new QImage(plainPhoto(300, 200)));
+    window.installImage(new QImage(plainPhoto(300, 200, Grey)));
     window.normalSize();
     QCOMPARE(window.statusLabel->text(), QStringLiteral("100%"));
 
@@ -100,7 +97,7 @@ void TestZoom::zoomInSteps()
 void TestZoom::zoomOutStepsToTheLimit()
 {
     MainWindow window;
-    window.installImage(new QImage(plainPhoto(300, 200)));
+    window.installImage(new QImage(plainPhoto(300, 200, Grey)));
     window.normalSize();
 
     const QStringList labels = labelsAfter(&window, &MainWindow::zoomOut, 8);
@@ -118,7 +115,7 @@ void TestZoom::zoomOutStepsToTheLimit()
 void TestZoom::limitsEnableActions()
 {
     MainWindow window;
-    window.installImage(new QImage(plainPhoto(300, 200)));
+    window.installImage(new QImage(plainPhoto(300, 200, Grey)));
 
     window.normalSize();
     QVERIFY(!window.normalSizeAct->isEnabled());
@@ -148,7 +145,7 @@ void TestZoom::fit()
     QFETCH(float, factor);
     QFETCH(QString, label);
     MainWindow window;
-    window.installImage(new QImage(plainPhoto(photo.width(), photo.height())));
+    window.installImage(new QImage(plainPhoto(photo.width(), photo.height(), Grey)));
     window.normalSize();
     setViewport(&window, QSize(800, 600));
     QCOMPARE(window.scrollArea->maximumViewportSize(), QSize(800, 600));
@@ -173,7 +170,7 @@ void TestZoom::centerAndEnsureVisible()
     window.resize(1000, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.installImage(new QImage(plainPhoto(3000, 2000)));
+    window.installImage(new QImage(plainPhoto(3000, 2000, Grey)));
     QScrollBar* horizontal = window.scrollArea->horizontalScrollBar();
     QScrollBar* vertical = window.scrollArea->verticalScrollBar();
     const QWidget* viewport = window.scrollArea->viewport();

@@ -14,7 +14,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-using namespace canvastest;
+using namespace testsupport;
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -212,12 +212,12 @@ void TestCanvas::layerContentRect()
 void TestCanvas::updateDonorRect_Should_GrowAndClearUnderMask_When_Painting()
 {
     loadPhoto(area, 60, 40);
-    fillRect(area->donorImage, QRect(5, 5, 10, 10), LayerPixels::DonorWord);
+    LayerPixels::fillRect(area->donorImage, QRect(5, 5, 10, 10), LayerPixels::DonorWord);
     area->donorRect = QRect(5, 5, 10, 10);
     // Mask under the new donor and under the old one.
-    fillRect(area->maskImage, QRect(30, 10, 2, 2), LayerPixels::MaskWord);
-    fillRect(area->maskImage, QRect(6, 6, 2, 2), LayerPixels::MaskWord);
-    fillRect(area->donorImage, QRect(25, 8, 10, 10), LayerPixels::DonorWord);
+    LayerPixels::fillRect(area->maskImage, QRect(30, 10, 2, 2), LayerPixels::MaskWord);
+    LayerPixels::fillRect(area->maskImage, QRect(6, 6, 2, 2), LayerPixels::MaskWord);
+    LayerPixels::fillRect(area->donorImage, QRect(25, 8, 10, 10), LayerPixels::DonorWord);
 
     area->updateDonorRect(QRect(25, 8, 10, 10), false);
 
@@ -232,9 +232,9 @@ void TestCanvas::updateDonorRect_Should_GrowAndClearUnderMask_When_Painting()
 void TestCanvas::updateDonorRect_Should_ShrinkToContent_When_Erasing()
 {
     loadPhoto(area, 60, 40);
-    fillRect(area->donorImage, QRect(5, 5, 10, 10), LayerPixels::DonorWord);
+    LayerPixels::fillRect(area->donorImage, QRect(5, 5, 10, 10), LayerPixels::DonorWord);
     area->donorRect = QRect(5, 5, 10, 10);
-    fillRect(area->donorImage, QRect(5, 5, 10, 6), 0);
+    LayerPixels::fillRect(area->donorImage, QRect(5, 5, 10, 6), 0);
 
     area->updateDonorRect(QRect(5, 5, 10, 6), true);
 
@@ -374,8 +374,9 @@ void TestCanvas::setImage_Should_DropLayersAndRectangles_When_Null()
 void TestCanvas::mouseEvents_Should_ReachTool_OnlyWithPhoto()
 {
     area->resize(100, 100);
-    for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease })
-        sendMouse(area, type, QPoint(10, 10), Qt::LeftButton);
+    press(area, QPoint(10, 10));
+    move(area, QPoint(10, 10));
+    release(area, QPoint(10, 10));
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
         Qt::NoScrollPhase, false);
     QApplication::sendEvent(area, &wheel);
@@ -383,8 +384,9 @@ void TestCanvas::mouseEvents_Should_ReachTool_OnlyWithPhoto()
     QCOMPARE(area->zoomFactor, 1.0f);
 
     loadPhoto(area, 50, 50);
-    for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease })
-        sendMouse(area, type, QPoint(10, 10), Qt::LeftButton);
+    press(area, QPoint(10, 10));
+    move(area, QPoint(10, 10));
+    release(area, QPoint(10, 10));
     QCOMPARE(tool->presses, 1);
     QCOMPARE(tool->moves, 1);
     QCOMPARE(tool->releases, 1);
@@ -465,8 +467,8 @@ void TestCanvas::paint_Should_BlendLayersAtOpacity()
     QFETCH(QRgb, bothPixel);
     loadPhoto(area, 40, 20);
     area->resize(60, 20);
-    fillRect(area->maskImage, QRect(0, 0, 20, 20), LayerPixels::MaskWord);
-    fillRect(area->donorImage, QRect(10, 0, 30, 20), LayerPixels::DonorWord);
+    LayerPixels::fillRect(area->maskImage, QRect(0, 0, 20, 20), LayerPixels::MaskWord);
+    LayerPixels::fillRect(area->donorImage, QRect(10, 0, 30, 20), LayerPixels::DonorWord);
     area->setDonorVisible(donorVisible);
     area->viewingOriginal = viewingOriginal;
 
@@ -489,7 +491,7 @@ void TestCanvas::loadMaskImage_Should_ReplaceMaskAsOneStep()
     area->setMode(ScribbleArea::DonorMode);
     QImage file(50, 40, QImage::Format_ARGB32);
     file.fill(0);
-    fillRect(&file, QRect(20, 10, 8, 5), LayerPixels::MaskWord);
+    LayerPixels::fillRect(&file, QRect(20, 10, 8, 5), LayerPixels::MaskWord);
     QSignalSpy spy(area, &ScribbleArea::maskChanged);
 
     area->loadMaskImage(&file);

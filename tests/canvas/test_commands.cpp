@@ -16,7 +16,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-using namespace canvastest;
+using namespace testsupport;
 using SnapshotMode = MaskChangeCommand::SnapshotMode;
 
 Q_DECLARE_METATYPE(MaskChangeCommand::SnapshotMode)
@@ -147,7 +147,7 @@ void TestCommands::erase_Should_RestoreExactPixelsAndRect_When_Undone()
 void TestCommands::setChangedRect_Should_ClipToPhoto()
 {
     editLayer(area, ScribbleArea::MaskMode, QRect(100, 70, 10, 5));
-    fillRect(area->maskImage, QRect(110, 60, 10, 20), LayerPixels::MaskWord);
+    LayerPixels::fillRect(area->maskImage, QRect(110, 60, 10, 20), LayerPixels::MaskWord);
     auto* command = new MaskChangeCommand(area, ScribbleArea::MaskMode);
 
     command->setChangedRect(QRect(-5, 60, 200, 40));
@@ -206,7 +206,7 @@ void TestCommands::onDemandBackup_Should_KeepBeforeStateAcrossTiles()
     // Overlapping announcements across tile borders, each changed right after.
     for (const QRect& r : { QRect(60, 60, 10, 10), QRect(50, 10, 30, 50), QRect(0, 0, 70, 5) }) {
         QVERIFY(command->saveBeforeState(r));
-        fillRect(area->maskImage, r, 0);
+        LayerPixels::fillRect(area->maskImage, r, 0);
     }
     command->setChangedRect(QRect(60, 60, 10, 10));
     area->undoStack->push(command);
@@ -341,7 +341,7 @@ void TestCommands::fillStep_Should_UndoPhotoAndSelectionTogether()
     // What the fill job does around a successful run.
     auto* change = new ImageChangeCommand(area);
     QCOMPARE(change->rect, QRect(30, 20, 25, 15));
-    fillRect(area->image, change->rect, 0xFF336699);
+    LayerPixels::fillRect(area->image, change->rect, 0xFF336699);
     const QImage filled = *area->image;
     change->storeResult();
     area->undoStack->beginMacro(QString());
@@ -392,7 +392,7 @@ void TestCommands::failedUndoData_Should_KeepLayersConsistent()
             area->setEraser(false);
         } else if (edit == "wand") {
             auto* command = new MaskChangeCommand2(area, ScribbleArea::MaskMode);
-            fillRect(area->maskImage, QRect(60, 50, 20, 20), LayerPixels::MaskWord);
+            LayerPixels::fillRect(area->maskImage, QRect(60, 50, 20, 20), LayerPixels::MaskWord);
             command->setChangedRect(QRect(60, 50, 20, 20));
             area->undoStack->push(command);
         } else {

@@ -5,12 +5,13 @@
 #include "defaultdonorcommand.h"
 #include "layerpixels.h"
 #include "scribblearea.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 
-using namespace canvastest;
+using namespace testsupport;
 
 class TestDefaultDonorCommand : public QObject {
     Q_OBJECT
@@ -99,7 +100,7 @@ void TestDefaultDonorCommand::donor_Should_BeEmpty_When_MaskIsErased()
 {
     selectRect(area, QRect(20, 20, 9, 9));
     auto* erase = new MaskChangeCommand2(area, ScribbleArea::MaskMode);
-    fillRect(area->maskImage, QRect(20, 20, 9, 9), 0);
+    LayerPixels::fillRect(area->maskImage, QRect(20, 20, 9, 9), 0);
     erase->setChangedRect(QRect(20, 20, 9, 9));
 
     area->undoStack->push(erase);
@@ -121,7 +122,7 @@ void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly()
     QFETCH(int, redos);
     selectRect(area, QRect(20, 20, 9, 9));
     editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
-    fillRect(area->donorImage, QRect(110, 15, 3, 7), 0);
+    LayerPixels::fillRect(area->donorImage, QRect(110, 15, 3, 7), 0);
     const QImage userDonor = *area->donorImage;
     const QRect userRect = area->donorRect;
     QVERIFY(!area->defaultDonor);

@@ -1,4 +1,4 @@
-#include "canvastesting.h"
+#include "canvashelpers.h"
 #include "lassocommand.h"
 #include "lassotool.h"
 #include "layerpixels.h"
@@ -8,7 +8,7 @@
 #include <QtMath>
 #include <QtTest>
 
-using namespace canvastesting;
+using namespace testsupport;
 
 namespace {
 
@@ -369,8 +369,8 @@ void TestLasso::outline_Should_ClampPointsIntoPhoto()
 {
     use(Lasso::FreeHand);
     press(canvas.get(), QPoint(100, 80));
-    sendMouse(canvas.get(), QEvent::MouseMove, QPoint(500, 80), Qt::NoButton, Qt::LeftButton);
-    sendMouse(canvas.get(), QEvent::MouseMove, QPoint(500, -40), Qt::NoButton, Qt::LeftButton);
+    move(canvas.get(), QPoint(500, 80));
+    move(canvas.get(), QPoint(500, -40));
     release(canvas.get(), QPoint(100, 80));
 
     QCOMPARE(lastCommand()->polygon, polygonOf({ QPoint(100, 80), QPoint(119, 80), QPoint(119, 0) }));

@@ -1,4 +1,4 @@
-#include "canvastesting.h"
+#include "canvashelpers.h"
 #include "lassotool.h"
 #include "linetool.h"
 #include "mainwindow.h"
@@ -11,7 +11,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-using namespace canvastesting;
+using namespace testsupport;
 
 namespace {
 

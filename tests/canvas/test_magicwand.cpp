@@ -1,4 +1,4 @@
-#include "canvastesting.h"
+#include "canvashelpers.h"
 #include "layerpixels.h"
 #include "magicwandtool.h"
 #include "mainwindow.h"
@@ -19,7 +19,7 @@
 #define VELLIFY_CAN_LIMIT_MEMORY 1
 #endif
 
-using namespace canvastesting;
+using namespace testsupport;
 
 namespace {
 

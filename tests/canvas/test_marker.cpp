@@ -16,7 +16,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-using namespace canvastest;
+using namespace testsupport;
 
 class TestMarker : public QObject {
     Q_OBJECT
@@ -71,10 +71,10 @@ void TestMarker::cleanup()
 
 void TestMarker::stroke(const QVector<QPoint>& path, Qt::KeyboardModifiers modifiers)
 {
-    sendMouse(area, QEvent::MouseButtonPress, path.first(), Qt::LeftButton);
+    press(area, path.first());
     for (int i = 1; i < path.size() - 1; ++i)
-        sendMouse(area, QEvent::MouseMove, path[i], Qt::LeftButton, modifiers);
-    sendMouse(area, QEvent::MouseButtonRelease, path.last(), Qt::LeftButton, modifiers);
+        move(area, path[i], Qt::LeftButton, modifiers);
+    release(area, path.last(), Qt::LeftButton, modifiers);
 }
 
 const MarkerCommand* TestMarker::lastCommand() const
@@ -176,15 +176,15 @@ void TestMarker::move_Should_PaintSegmentIntoLayerAtOnce()
     marker->setMarkerSize(6);
     area->setMode(ScribbleArea::DonorMode);
 
-    sendMouse(area, QEvent::MouseButtonPress, QPoint(20, 30), Qt::LeftButton);
+    press(area, QPoint(20, 30));
     QCOMPARE(contentBox(*area->donorImage), QRect());
-    sendMouse(area, QEvent::MouseMove, QPoint(80, 30), Qt::LeftButton);
+    move(area, QPoint(80, 30));
 
     const QRect segment = contentBox(*area->donorImage);
     QVERIFY(segment.contains(QRect(QPoint(20, 29), QPoint(80, 31))));
     QVERIFY(QRect(QPoint(15, 25), QPoint(85, 35)).contains(segment));
     QCOMPARE(area->undoStack->count(), 0);
-    sendMouse(area, QEvent::MouseButtonRelease, QPoint(80, 30), Qt::LeftButton);
+    release(area, QPoint(80, 30));
     QCOMPARE(area->undoStack->count(), 1);
 }
 
@@ -215,11 +215,14 @@ void TestMarker::shift_Should_ConstrainToAxis()
     QFETCH(QVector<bool>, shift);
     QFETCH(QVector<QPoint>, expected);
 
-    sendMouse(area, QEvent::MouseButtonPress, path.first(), Qt::LeftButton);
+    press(area, path.first());
     for (int i = 1; i < path.size(); ++i) {
         const Qt::KeyboardModifiers modifiers = shift[i - 1] ? Qt::ShiftModifier : Qt::NoModifier;
         const bool last = i == path.size() - 1;
-        sendMouse(area, last ? QEvent::MouseButtonRelease : QEvent::MouseMove, path[i], Qt::LeftButton, modifiers);
+        if (last)
+            release(area, path[i], Qt::LeftButton, modifiers);
+        else
+            move(area, path[i], Qt::LeftButton, modifiers);
     }
 
     QCOMPARE(lastCommand()->points, expected);
@@ -294,11 +297,11 @@ void TestMarker::maskStroke_Should_HideDonorOverlayUntilRelease()
     QFETCH(bool, visibleWhilePainting);
     area->setMode(mode);
 
-    sendMouse(area, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
+    press(area, QPoint(50, 50));
     QCOMPARE(area->donorVisible, visibleWhilePainting);
-    sendMouse(area, QEvent::MouseMove, QPoint(60, 50), Qt::LeftButton);
+    move(area, QPoint(60, 50));
     QCOMPARE(area->donorVisible, visibleWhilePainting);
-    sendMouse(area, QEvent::MouseButtonRelease, QPoint(70, 50), Qt::LeftButton);
+    release(area, QPoint(70, 50));
 
     QVERIFY(area->donorVisible);
 }
@@ -321,11 +324,11 @@ void TestMarker::sizeChangeDuringStroke_Should_StillUndoExactly()
     const QImage before = *area->maskImage;
     marker->setMarkerSize(60);
 
-    sendMouse(area, QEvent::MouseButtonPress, QPoint(100, 40), Qt::LeftButton);
-    sendMouse(area, QEvent::MouseMove, QPoint(100, 90), Qt::LeftButton);
+    press(area, QPoint(100, 40));
+    move(area, QPoint(100, 90));
     marker->setMarkerSize(2);
-    sendMouse(area, QEvent::MouseMove, QPoint(110, 90), Qt::LeftButton);
-    sendMouse(area, QEvent::MouseButtonRelease, QPoint(120, 90), Qt::LeftButton);
+    move(area, QPoint(110, 90));
+    release(area, QPoint(120, 90));
     // The wide segment painted live lies inside the mask rectangle too.
     QVERIFY(area->maskRect.contains(contentBox(*area->maskImage)));
 
@@ -337,9 +340,9 @@ void TestMarker::sizeChangeDuringStroke_Should_StillUndoExactly()
 
 void TestMarker::otherButtons_Should_BeIgnored()
 {
-    sendMouse(area, QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton);
-    sendMouse(area, QEvent::MouseMove, QPoint(60, 50), Qt::LeftButton);
-    sendMouse(area, QEvent::MouseButtonRelease, QPoint(60, 50), Qt::RightButton);
+    press(area, QPoint(50, 50), Qt::RightButton);
+    move(area, QPoint(60, 50));
+    release(area, QPoint(60, 50), Qt::RightButton);
 
     QVERIFY(!marker->drawing);
     QCOMPARE(area->undoStack->count(), 0);
@@ -348,12 +351,12 @@ void TestMarker::otherButtons_Should_BeIgnored()
 
 void TestMarker::photoReplacedMidStroke_Should_LeaveNoPendingStroke()
 {
-    sendMouse(area, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
-    sendMouse(area, QEvent::MouseMove, QPoint(90, 60), Qt::LeftButton);
+    press(area, QPoint(50, 50));
+    move(area, QPoint(90, 60));
 
     loadPhoto(area, 120, 90);
-    sendMouse(area, QEvent::MouseMove, QPoint(100, 70), Qt::LeftButton);
-    sendMouse(area, QEvent::MouseButtonRelease, QPoint(100, 70), Qt::LeftButton);
+    move(area, QPoint(100, 70));
+    release(area, QPoint(100, 70));
 
     QVERIFY(!marker->drawing);
     QCOMPARE(area->undoStack->count(), 0);
@@ -373,8 +376,8 @@ void TestMarker::mainWindow_Should_DriveMarkerSizeAndEraser()
     window.eraserAct->trigger();
     QCOMPARE(window.canvas->tool, window.markerTool);
     QCOMPARE(window.canvas->eraser, 1);
-    sendMouse(window.canvas, QEvent::MouseButtonPress, QPoint(40, 30), Qt::LeftButton);
-    sendMouse(window.canvas, QEvent::MouseButtonRelease, QPoint(40, 30), Qt::LeftButton);
+    press(window.canvas, QPoint(40, 30));
+    release(window.canvas, QPoint(40, 30));
 
     QCOMPARE(window.canvas->maskImage->pixel(40, 30), 0u);
     QCOMPARE(window.canvas->maskImage->pixel(40, 15), LayerPixels::MaskWord);

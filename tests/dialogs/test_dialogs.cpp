@@ -4,6 +4,7 @@
 #include "aboutdlg.h"
 #include "mainwindow.h"
 #include "messagedlg.h"
+#include "modaldialogs.h"
 #include "qualitydlg.h"
 #include "settingsdlg.h"
 #include "sliderspinbox.h"
@@ -121,7 +122,7 @@ void DialogsTest::messageDlg_ReturnsRoleOfClickedButton()
     question.buttonBox->addButton(QStringLiteral("Yes"), QDialogButtonBox::YesRole);
     question.buttonBox->addButton(QStringLiteral("No"), QDialogButtonBox::NoRole);
     question.buttonBox->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    testsupport::whenModalShows([button](QWidget* modal) {
+    testsupport::whenShown<MessageDlg>(&question, [button](MessageDlg* modal) {
         if (button.isEmpty()) {
             QTest::keyClick(modal, Qt::Key_Escape);
             return;
@@ -148,7 +149,7 @@ void DialogsTest::errorBox_Returns0_ForOkAndEscape()
     QFETCH(bool, escape);
     MessageDlg box(nullptr);
     box.buttonBox->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    testsupport::whenModalShows([escape](QWidget* modal) {
+    testsupport::whenShown<MessageDlg>(&box, [escape](MessageDlg* modal) {
         if (escape)
             QTest::keyClick(modal, Qt::Key_Escape);
         else
@@ -164,7 +165,7 @@ void DialogsTest::showError_ShowsTextWithOneOkButton()
     MainWindow window;
     QString shownText;
     QStringList buttons;
-    testsupport::whenModalShows([&](QWidget* modal) {
+    testsupport::whenShown<MessageDlg>(&window, [&](MessageDlg* modal) {
         shownText = modal->findChild<QLabel*>()->text();
         for (auto* push : modal->findChildren<QPushButton*>())
             buttons << push->text();
@@ -263,11 +264,9 @@ void DialogsTest::welcome_EmptyAddress_ShowsMessage_And_OpensNothing()
     WelcomeDlg dialog(nullptr);
     catcher.opened.clear();
     QString shown;
-    testsupport::whenModalShows([&shown](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown = box->text();
-            box->accept();
-        }
+    testsupport::whenShown<QMessageBox>(&dialog, [&shown](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
     });
 
     dialog.subscribe();

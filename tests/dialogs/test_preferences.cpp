@@ -3,6 +3,7 @@
 // settings() slot storing only on OK.
 
 #include "mainwindow.h"
+#include "modaldialogs.h"
 #include "settingsdlg.h"
 #include "testenvironment.h"
 
@@ -45,8 +46,7 @@ void PreferencesTest::ok_StoresChosenCodeAndMarkerSwitch()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
-    testsupport::whenModalShows([](QWidget* modal) {
-        auto* dialog = qobject_cast<SettingsDlg*>(modal);
+    testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("fr"));
         dialog->autoAdjustCheckBox->setChecked(false);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -66,8 +66,7 @@ void PreferencesTest::cancel_StoresNothing()
     testsupport::TemporarySettings settings;
     MainWindow window;
     const QString before = window.locale;
-    testsupport::whenModalShows([](QWidget* modal) {
-        auto* dialog = qobject_cast<SettingsDlg*>(modal);
+    testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("ja"));
         dialog->autoAdjustCheckBox->setChecked(false);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-using namespace filltest;
+using namespace testsupport;
 
 class TestDefaultDonor : public QObject {
     Q_OBJECT
@@ -60,7 +60,7 @@ void TestDefaultDonor::paintDefaultDonor()
             bool inDonorRect = false;
             for (const QRect& r : donorRects)
                 inDonorRect = inDonorRect || r.contains(x, y);
-            const QRgb expected = inDonorRect && mask.pixel(x, y) != Selected ? DonorWord : 0;
+            const QRgb expected = inDonorRect && mask.pixel(x, y) != LayerPixels::MaskWord ? LayerPixels::DonorWord : 0;
             QVERIFY2(donor.pixel(x, y) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }
     }

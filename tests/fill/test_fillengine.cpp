@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #endif
 
-using namespace filltest;
+using namespace testsupport;
 
 namespace {
 
@@ -43,7 +43,7 @@ FillInput catInput()
     const QImage stored
         = QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
     input.mask = emptyLayer(input.photo.size());
-    input.maskRect = select(&input.mask, [&](int x, int y) { return stored.pixel(x, y) == Selected; });
+    input.maskRect = select(&input.mask, [&](int x, int y) { return stored.pixel(x, y) == LayerPixels::MaskWord; });
     input.donor = emptyLayer(input.photo.size());
     paintDefaultDonor(&input.donor, input.mask, input.maskRect);
     input.levelCount = fillLevelCount(input.maskRect);
@@ -143,7 +143,7 @@ void TestFillEngine::runFill_NothingToFill()
     FillInput input = gradientInput(QSize(64, 48));
     input.maskRect = maskRect;
     input.mask = emptyLayer(maskSize);
-    input.mask.fill(Selected);
+    input.mask.fill(LayerPixels::MaskWord);
 
     const Run run = fill(input);
 
@@ -196,7 +196,7 @@ void TestFillEngine::runFill_ChangesOnlyHolePixels_And_KeepsAlpha()
     // Some of the selection is also donor area: those pixels are not holes and keep their words.
     for (int y = 90; y < 100; ++y) {
         for (int x = 120; x < 130; ++x)
-            input.donor.setPixel(x, y, DonorWord);
+            input.donor.setPixel(x, y, LayerPixels::DonorWord);
     }
     input.levelCount = fillLevelCount(input.maskRect);
 

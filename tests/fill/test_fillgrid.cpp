@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-using namespace filltest;
+using namespace testsupport;
 
 class TestFillGrid : public QObject {
     Q_OBJECT
@@ -93,10 +93,10 @@ void TestFillGrid::load_ClassifiesCellsAndTakesColours()
     QImage mask = emptyLayer(photo.size());
     QImage donor = emptyLayer(photo.size());
     QImage guide = emptyLayer(photo.size());
-    mask.setPixel(0, 0, Selected); // selected only: a hole
-    mask.setPixel(1, 0, Selected); // selected and donor: a donor
+    mask.setPixel(0, 0, LayerPixels::MaskWord); // selected only: a hole
+    mask.setPixel(1, 0, LayerPixels::MaskWord); // selected and donor: a donor
     donor.setPixel(1, 0, 0x01); // any non-zero word counts
-    donor.setPixel(2, 0, DonorWord); // donor only
+    donor.setPixel(2, 0, LayerPixels::DonorWord); // donor only
     guide.setPixel(3, 0, 0x80112233);
 
     FillGrid grid;
@@ -124,9 +124,9 @@ void TestFillGrid::resampleFrom_VisitsOnlyTheLevelsLattice()
     photo.fill(0xFF000000);
     QImage mask = emptyLayer(photo.size());
     QImage donor = emptyLayer(photo.size());
-    mask.setPixel(2, 2, Selected);
-    mask.setPixel(3, 2, Selected);
-    donor.setPixel(4, 4, DonorWord);
+    mask.setPixel(2, 2, LayerPixels::MaskWord);
+    mask.setPixel(3, 2, LayerPixels::MaskWord);
+    donor.setPixel(4, 4, LayerPixels::DonorWord);
     FillGrid grid;
     grid.load(levelOf(photo), mask, donor, QImage());
     for (int y = 0; y < 5; ++y) {
@@ -167,9 +167,9 @@ void TestFillGrid::writeBack_ReplacesOnlyFilledHolePixels()
     photo.setPixel(3, 0, 0x00000000); // known
     QImage mask = emptyLayer(photo.size());
     QImage donor = emptyLayer(photo.size());
-    mask.setPixel(0, 0, Selected);
-    mask.setPixel(1, 0, Selected);
-    donor.setPixel(2, 0, DonorWord);
+    mask.setPixel(0, 0, LayerPixels::MaskWord);
+    mask.setPixel(1, 0, LayerPixels::MaskWord);
+    donor.setPixel(2, 0, LayerPixels::DonorWord);
     FillGrid grid;
     grid.load(levelOf(photo), mask, donor, QImage());
     FillCell filled = *grid.cellAt(0, 0);

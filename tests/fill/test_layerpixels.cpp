@@ -2,20 +2,12 @@
 // headless command and the tests: content rectangles, word search, filling
 // and pasting, at the layer's edges included. Links no widget library.
 
+#include "fillimages.h"
 #include "layerpixels.h"
 
 #include <QtTest>
 
-namespace {
-
-QImage emptyLayer(int width, int height)
-{
-    QImage layer(width, height, QImage::Format_ARGB32);
-    layer.fill(0);
-    return layer;
-}
-
-}
+using testsupport::emptyLayer;
 
 class TestLayerPixels : public QObject {
     Q_OBJECT
@@ -54,7 +46,7 @@ void TestLayerPixels::contentRect_Should_BoundEveryNonZeroWordInsideArea()
     QFETCH(QVector<QPoint>, pixels);
     QFETCH(QRect, area);
     QFETCH(QRect, expected);
-    QImage layer = emptyLayer(20, 10);
+    QImage layer = emptyLayer(QSize(20, 10));
     // Any non-zero word counts, transparent ones and stray colours included.
     const QRgb words[] = { LayerPixels::MaskWord, 0x00000001, 0x80FF00FF };
     for (int i = 0; i < pixels.size(); ++i)
@@ -65,7 +57,7 @@ void TestLayerPixels::contentRect_Should_BoundEveryNonZeroWordInsideArea()
 
 void TestLayerPixels::containsWord_Should_FindOnlyTheExactWord()
 {
-    QImage layer = emptyLayer(7, 5);
+    QImage layer = emptyLayer(QSize(7, 5));
     layer.setPixel(2, 1, 0xFFFF0001);
     layer.setPixel(3, 3, 0x7FFF0000);
 
@@ -94,7 +86,7 @@ void TestLayerPixels::fillRect_Should_SetOnlyTheRectClippedToTheLayer()
 {
     QFETCH(QRect, rect);
     QFETCH(QRect, filled);
-    QImage layer = emptyLayer(10, 6);
+    QImage layer = emptyLayer(QSize(10, 6));
 
     LayerPixels::fillRect(&layer, rect, LayerPixels::DonorWord);
 
@@ -122,7 +114,7 @@ void TestLayerPixels::paste_Should_ClipToLayerAndPiece()
     QFETCH(QRect, rect);
     QFETCH(QSize, pieceSize);
     QFETCH(QRect, pasted);
-    QImage layer = emptyLayer(10, 6);
+    QImage layer = emptyLayer(QSize(10, 6));
     QImage piece(pieceSize, QImage::Format_ARGB32);
     for (int y = 0; y < piece.height(); ++y)
         for (int x = 0; x < piece.width(); ++x)
@@ -141,7 +133,7 @@ void TestLayerPixels::paste_Should_ClipToLayerAndPiece()
 
 void TestLayerPixels::paste_Should_ConvertPieceWithoutWords()
 {
-    QImage layer = emptyLayer(4, 3);
+    QImage layer = emptyLayer(QSize(4, 3));
     QImage piece(2, 2, QImage::Format_Indexed8);
     piece.setColorTable({ 0u, LayerPixels::MaskWord });
     piece.fill(1);

@@ -12,7 +12,7 @@
 
 #include <cstdlib>
 
-using namespace filltest;
+using namespace testsupport;
 
 namespace {
 
@@ -29,7 +29,7 @@ FillGrid greyGrid(
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             if (donor(x, y))
-                donorLayer.setPixel(x, y, DonorWord);
+                donorLayer.setPixel(x, y, LayerPixels::DonorWord);
         }
     }
     FillGrid grid;
@@ -252,8 +252,8 @@ void TestLevelSolver::searchCell_EmptyNeighbourhood_TakesFirstCandidate()
     QImage mask = emptyLayer(photo.size());
     select(&mask, [](int x, int) { return x % 3 == 0 && x >= 6; });
     QImage donor = emptyLayer(photo.size());
-    donor.setPixel(0, 0, DonorWord);
-    donor.setPixel(3, 0, DonorWord);
+    donor.setPixel(0, 0, LayerPixels::DonorWord);
+    donor.setPixel(3, 0, LayerPixels::DonorWord);
     FillGrid grid;
     grid.load(levelOf(photo), mask, donor, QImage());
 
@@ -362,7 +362,7 @@ void TestLevelSolver::solve_AgreesWithOracle()
     if (selection == "fixture") {
         const QImage stored
             = QImage(testsupport::fixture("mask_cat_451x300_rgba_red.png")).convertToFormat(QImage::Format_ARGB32);
-        maskRect = select(&mask, [&](int x, int y) { return stored.pixel(x, y) == Selected; });
+        maskRect = select(&mask, [&](int x, int y) { return stored.pixel(x, y) == LayerPixels::MaskWord; });
     } else if (selection == "border ellipse") {
         maskRect = select(&mask, [&](int x, int y) { return (x - w) * (x - w) / 4 + (y - h / 2) * (y - h / 2) < 900; });
     } else if (selection == "scratch") {
@@ -378,7 +378,7 @@ void TestLevelSolver::solve_AgreesWithOracle()
     if (selection == "user donor") {
         for (int y = 0; y < h; ++y) {
             for (int x = 110; x < 140; ++x)
-                donor.setPixel(x, y, DonorWord);
+                donor.setPixel(x, y, LayerPixels::DonorWord);
         }
     } else {
         paintDefaultDonor(&donor, mask, maskRect);

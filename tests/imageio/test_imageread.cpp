@@ -516,7 +516,7 @@ void TestImageRead::loadFile_unreadableLeavesWindowEmpty()
     QVERIFY(window.canvas->image);
     const QString bad = fixture(QStringLiteral("bad_text_file.png"));
     const QString firstRecent = QSettings().value(QStringLiteral("RecentFileList/File1")).toString();
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
 
     window.loadFile(bad);
 

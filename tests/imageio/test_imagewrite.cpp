@@ -341,7 +341,7 @@ void TestImageWrite::failedSaveKeepsOldFile()
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation3.jpg")));
     window.setWindowModified(true);
     const QString currentFile = window.windowFilePath();
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
 
     const bool saved = window.saveFile(path, 85);
 
@@ -378,7 +378,7 @@ void TestImageWrite::failedWriteKeepsOldFile()
     const QByteArray before = contentOf(path);
     MainWindow window;
     window.loadFile(fixture(source));
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
     rlimit previous {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
@@ -424,7 +424,7 @@ void TestImageWrite::saveAfterPasteTargetsPicturesFolder()
     pasted.fill(Qt::blue);
     window.installImage(new QImage(pasted));
     const QString pictures = window.windowFilePath();
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
 
     QVERIFY(!window.save());
 
@@ -451,7 +451,7 @@ void TestImageWrite::saveAs_preselectsFilter()
     QFETCH(QString, filter);
     MainWindow window;
     window.setWindowFilePath(folder->filePath(currentFile));
-    const auto seen = modalanswers::cancelFileDialog(&window);
+    const auto seen = testsupport::cancelFileDialog(&window);
 
     const bool saved = window.saveAs();
 
@@ -468,8 +468,8 @@ void TestImageWrite::saveAs_jpegFilterAsksQualityAndFollowsSuffix()
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
     const QString path = folder->filePath(QStringLiteral("typed.png"));
     auto shownQuality = std::make_shared<int>(0);
-    modalanswers::chooseFile(&window, path, JpegFilter);
-    modalanswers::whenShown<QualityDlg>(&window, [shownQuality](QualityDlg* dialog) {
+    testsupport::chooseFile(&window, path, JpegFilter);
+    testsupport::whenShown<QualityDlg>(&window, [shownQuality](QualityDlg* dialog) {
         *shownQuality = dialog->qualityBox->slider->value();
         dialog->qualityBox->slider->setValue(60);
         dialog->accept();
@@ -491,8 +491,8 @@ void TestImageWrite::saveAs_qualityCancelKeepsEverything()
     window.setWindowModified(true);
     const QString currentFile = window.windowFilePath();
     const QString path = folder->filePath(QStringLiteral("cancelled.jpg"));
-    modalanswers::chooseFile(&window, path, JpegFilter);
-    modalanswers::whenShown<QualityDlg>(&window, [](QualityDlg* dialog) {
+    testsupport::chooseFile(&window, path, JpegFilter);
+    testsupport::whenShown<QualityDlg>(&window, [](QualityDlg* dialog) {
         dialog->qualityBox->slider->setValue(40);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -507,8 +507,8 @@ void TestImageWrite::saveAs_qualityCancelKeepsEverything()
     QCOMPARE(window.windowFilePath(), currentFile);
 
     auto reopenedAt = std::make_shared<int>(0);
-    modalanswers::chooseFile(&window, path, JpegFilter);
-    modalanswers::whenShown<QualityDlg>(&window, [reopenedAt](QualityDlg* dialog) {
+    testsupport::chooseFile(&window, path, JpegFilter);
+    testsupport::whenShown<QualityDlg>(&window, [reopenedAt](QualityDlg* dialog) {
         *reopenedAt = dialog->qualityBox->slider->value();
         dialog->reject();
     });
@@ -523,8 +523,8 @@ void TestImageWrite::saveAs_otherFilterPassesDialogValue()
     window.qualityDlg->qualityBox->slider->setValue(30);
     const QString path = folder->filePath(QStringLiteral("typed.jpg"));
     auto qualityAsked = std::make_shared<bool>(false);
-    modalanswers::chooseFile(&window, path, PngFilter);
-    modalanswers::whenShown<QualityDlg>(&window, [qualityAsked](QualityDlg* dialog) {
+    testsupport::chooseFile(&window, path, PngFilter);
+    testsupport::whenShown<QualityDlg>(&window, [qualityAsked](QualityDlg* dialog) {
         *qualityAsked = true;
         dialog->reject();
     });
@@ -544,7 +544,7 @@ void TestImageWrite::saveAs_cancelledFileDialog()
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
     window.setWindowModified(true);
-    modalanswers::cancelFileDialog(&window);
+    testsupport::cancelFileDialog(&window);
 
     QVERIFY(!window.saveAs());
 

@@ -45,13 +45,13 @@ void openCat(MainWindow* window)
 
 void loadMaskFrom(MainWindow* window, const QString& path)
 {
-    modalanswers::chooseFile(window, path);
+    testsupport::chooseFile(window, path);
     window->loadMask();
 }
 
 QString saveMaskAs(MainWindow* window, const QString& path)
 {
-    modalanswers::chooseFile(window, path);
+    testsupport::chooseFile(window, path);
     window->saveMask();
     return path;
 }
@@ -123,7 +123,7 @@ void TestMaskFiles::loadMask()
     QFETCH(QString, message);
     MainWindow window;
     openCat(&window);
-    const auto shown = modalanswers::answerMessage(&window);
+    const auto shown = testsupport::answerMessage(&window);
 
     loadMaskFrom(&window, fixture(file));
 
@@ -238,7 +238,7 @@ void TestMaskFiles::saveFailureReports()
     // Root may write anywhere, so the write is made to fail by a file size
     // limit far below the mask file's size.
     const QString path = folder->filePath(QStringLiteral("sel.png"));
-    const auto message = modalanswers::answerMessage(&window);
+    const auto message = testsupport::answerMessage(&window);
     rlimit previous {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
@@ -280,9 +280,9 @@ void TestMaskFiles::dialogsStartNextToThePhoto()
     openCat(&window);
     const QString photoFolder = QFileInfo(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"))).canonicalPath();
 
-    const auto saveDialog = modalanswers::cancelFileDialog(&window);
+    const auto saveDialog = testsupport::cancelFileDialog(&window);
     window.saveMask();
-    const auto openDialog = modalanswers::cancelFileDialog(&window);
+    const auto openDialog = testsupport::cancelFileDialog(&window);
     window.loadMask();
 
     QCOMPARE(saveDialog->caption, QStringLiteral("Save As"));
@@ -304,7 +304,7 @@ void TestMaskFiles::dialogsStartAbovePicturesForPastedPhoto()
     const QString pictures = window.windowFilePath();
     const QString above = QFileInfo(pictures).absolutePath();
 
-    const auto openDialog = modalanswers::cancelFileDialog(&window);
+    const auto openDialog = testsupport::cancelFileDialog(&window);
     window.loadMask();
 
     QCOMPARE(openDialog->directory, QDir(above).canonicalPath());
@@ -313,7 +313,7 @@ void TestMaskFiles::dialogsStartAbovePicturesForPastedPhoto()
 void TestMaskFiles::withoutPhotoNothingHappens()
 {
     MainWindow window;
-    const auto dialog = modalanswers::cancelFileDialog(&window);
+    const auto dialog = testsupport::cancelFileDialog(&window);
 
     window.saveMask();
     window.loadMask();

@@ -1,8 +1,8 @@
 #pragma once
 
-// Helpers shared by the canvas, command and marker tests: a canvas holding a
-// plain photo, layer edits made the way the tools make them, mouse events sent
-// straight to the canvas, and an abstract tool that records what reaches it.
+// A canvas holding a photo, layer edits made the way the tools make them, real
+// mouse and key events sent to the canvas at photo pixel positions, and an
+// abstract tool that records what reaches it.
 
 #include "abstracttool.h"
 #include "layerpixels.h"
@@ -12,55 +12,70 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTemporaryFile>
 #include <QUndoStack>
 
-namespace canvastest {
+#include <memory>
 
-// A canvas with a white w x h RGB32 photo at zoom 1, its widget exactly as big.
-inline void loadPhoto(ScribbleArea* area, int width, int height)
+namespace testsupport {
+
+inline QImage plainPhoto(int width, int height, QRgb color = 0xFF000000)
 {
-    auto* photo = new QImage(width, height, QImage::Format_RGB32);
-    photo->fill(0xFFFFFFFF);
-    area->setImage(photo);
-    area->setZoomFactor(1.0f);
-    area->resize(width, height);
+    QImage photo(width, height, QImage::Format_RGB32);
+    photo.fill(color);
+    return photo;
 }
 
-inline void fillRect(QImage* layer, const QRect& r, QRgb word)
+// Gives the canvas a copy of photo at the given zoom and makes the widget as
+// big as the scaled photo, so no margin lies around it.
+inline void loadPhoto(ScribbleArea* canvas, const QImage& photo, float zoom = 1.0f)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            reinterpret_cast<QRgb*>(layer->scanLine(y))[x] = word;
+    canvas->setImage(new QImage(photo.convertToFormat(QImage::Format_RGB32)));
+    canvas->setZoomFactor(zoom);
+    canvas->resize(int(float(photo.width()) * zoom), int(float(photo.height()) * zoom));
+}
+
+// A white width x height photo at zoom 1.
+inline void loadPhoto(ScribbleArea* canvas, int width, int height)
+{
+    loadPhoto(canvas, plainPhoto(width, height, 0xFFFFFFFF));
+}
+
+inline std::unique_ptr<ScribbleArea> makeCanvas(const QImage& photo, float zoom = 1.0f)
+{
+    auto canvas = std::make_unique<ScribbleArea>();
+    loadPhoto(canvas.get(), photo, zoom);
+    return canvas;
 }
 
 // Fills r of a layer (or clears it with the canvas's eraser on) as one
 // MaskChangeCommand, announcing the change first as the marker does.
-inline void editLayer(ScribbleArea* area, int layer, const QRect& r,
+inline void editLayer(ScribbleArea* canvas, int layer, const QRect& r,
     MaskChangeCommand::SnapshotMode mode = MaskChangeCommand::SnapshotMode::OnDemand)
 {
-    auto* command = new MaskChangeCommand(area, layer, mode);
+    auto* command = new MaskChangeCommand(canvas, layer, mode);
     command->saveBeforeState(r);
     const QRgb word
-        = area->eraser ? 0 : (layer == ScribbleArea::DonorMode ? LayerPixels::DonorWord : LayerPixels::MaskWord);
-    fillRect(area->layerImage(layer), r, word);
+        = canvas->eraser ? 0 : (layer == ScribbleArea::DonorMode ? LayerPixels::DonorWord : LayerPixels::MaskWord);
+    LayerPixels::fillRect(canvas->layerImage(layer), r, word);
     command->setChangedRect(r);
-    area->undoStack->push(command);
+    canvas->undoStack->push(command);
 }
 
 // Selects r as the magic wand does: a MaskChangeCommand2, whose redo pastes the
 // stored after-state.
-inline void selectRect(ScribbleArea* area, const QRect& r)
+inline void selectRect(ScribbleArea* canvas, const QRect& r)
 {
-    auto* command = new MaskChangeCommand2(area, ScribbleArea::MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
+    auto* command = new MaskChangeCommand2(canvas, ScribbleArea::MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
     command->saveBeforeState(r);
-    fillRect(area->maskImage, r, LayerPixels::MaskWord);
+    LayerPixels::fillRect(canvas->maskImage, r, LayerPixels::MaskWord);
     command->setChangedRect(r);
-    area->undoStack->push(command);
+    canvas->undoStack->push(command);
 }
 
-// Bounding box of the non-zero words of a layer.
+// Bounding box of the non-zero words of a layer, found pixel by pixel: an
+// oracle kept apart from the routines under test.
 inline QRect contentBox(const QImage& layer)
 {
     QRect box;
@@ -71,44 +86,57 @@ inline QRect contentBox(const QImage& layer)
     return box;
 }
 
-inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void sendMouse(ScribbleArea* canvas, QEvent::Type type, QPoint pixel, Qt::MouseButton button,
+    Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    if (type == QEvent::MouseMove)
-        held = Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
-        type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
-    QApplication::sendEvent(widget, &event);
+    const QPointF local = canvas->imageToWidget(pixel);
+    QMouseEvent event(type, local, canvas->mapToGlobal(local.toPoint()), button, held, modifiers);
+    QApplication::sendEvent(canvas, &event);
 }
 
-// Points the temporary folder at a plain file while alive, so every new
-// temporary file fails to open (a missing folder would not do: the file would
-// then go to the root folder, which is writable for root).
-class BrokenTemporaryFolder {
-public:
-    BrokenTemporaryFolder()
-    {
-        blocker.open();
-        for (const char* name : { "TMPDIR", "TMP", "TEMP" }) {
-            saved.append(qMakePair(QByteArray(name), qgetenv(name)));
-            qputenv(name, QFile::encodeName(blocker.fileName()));
-        }
-    }
-    ~BrokenTemporaryFolder()
-    {
-        for (const auto& variable : saved) {
-            if (variable.second.isNull())
-                qunsetenv(variable.first.constData());
-            else
-                qputenv(variable.first.constData(), variable.second);
-        }
-    }
+inline void press(ScribbleArea* canvas, QPoint pixel, Qt::MouseButton button = Qt::LeftButton,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    sendMouse(canvas, QEvent::MouseButtonPress, pixel, button, button, modifiers);
+}
 
-private:
-    QTemporaryFile blocker;
-    QVector<QPair<QByteArray, QByteArray>> saved;
-};
+inline void move(ScribbleArea* canvas, QPoint pixel, Qt::MouseButtons held = Qt::LeftButton,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    sendMouse(canvas, QEvent::MouseMove, pixel, Qt::NoButton, held, modifiers);
+}
+
+inline void release(ScribbleArea* canvas, QPoint pixel, Qt::MouseButton button = Qt::LeftButton,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    sendMouse(canvas, QEvent::MouseButtonRelease, pixel, button, Qt::NoButton, modifiers);
+}
+
+inline void click(ScribbleArea* canvas, QPoint pixel)
+{
+    press(canvas, pixel);
+    release(canvas, pixel);
+}
+
+inline void drag(ScribbleArea* canvas, const QVector<QPoint>& path)
+{
+    press(canvas, path.first());
+    for (int i = 1; i < path.size(); ++i)
+        move(canvas, path.at(i));
+    release(canvas, path.last());
+}
+
+inline void pressKey(ScribbleArea* canvas, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+}
+
+// Canvas pixels as painted on screen (photo, layers at 0.6 opacity, tool).
+inline QImage rendered(ScribbleArea* canvas)
+{
+    return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 class RecordingTool : public AbstractTool {
 public:

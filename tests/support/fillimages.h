@@ -4,6 +4,7 @@
 // cell-by-cell comparison of two grids.
 
 #include "fillcell.h"
+#include "layerpixels.h"
 
 #include <QImage>
 #include <QRect>
@@ -12,10 +13,7 @@
 
 #include <functional>
 
-namespace filltest {
-
-constexpr QRgb Selected = 0xFFFF0000;
-constexpr QRgb DonorWord = 0xFF00FF00;
+namespace testsupport {
 
 // The photo as a level image: CV_8UC3 with channels B, G, R.
 inline cv::Mat levelOf(const QImage& photo)
@@ -45,7 +43,7 @@ inline QRect select(QImage* mask, const std::function<bool(int, int)>& selected)
     for (int y = 0; y < mask->height(); ++y) {
         for (int x = 0; x < mask->width(); ++x) {
             if (selected(x, y)) {
-                mask->setPixel(x, y, Selected);
+                mask->setPixel(x, y, LayerPixels::MaskWord);
                 rect = rect.united(QRect(x, y, 1, 1));
             }
         }

@@ -1,10 +1,11 @@
 #pragma once
 
 // Answers the modal dialogs that a step under test opens (message boxes, the
-// quality dialog, the file dialogs). Each answer polls for a visible modal
-// dialog of the wanted type; the polling timer is a child of owner, so an
-// answer that was never needed dies with the test's window instead of
-// answering a later test's dialog.
+// quality and preferences dialogs, the file dialogs). An answer is registered
+// before the step: it polls every 10 ms for a visible modal dialog of the
+// wanted type. The polling timer is a child of owner, so an answer that was
+// never needed dies with the window or dialog under test instead of answering
+// a later test's dialog.
 
 #include "messagedlg.h"
 
@@ -18,9 +19,9 @@
 #include <functional>
 #include <memory>
 
-namespace modalanswers {
+namespace testsupport {
 
-template <typename Dialog> void whenShown(QObject* owner, std::function<void(Dialog*)> action)
+template <typename Dialog = QWidget> void whenShown(QObject* owner, std::function<void(Dialog*)> action)
 {
     auto* timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action]() {

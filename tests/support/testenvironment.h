@@ -1,17 +1,17 @@
 #pragma once
 
-// Shared by the test executables: a private settings store per test, paths of
-// the test data, and a way to answer the modal dialog that the next step opens.
+// The test's environment: a private settings store, a temporary folder that
+// cannot be written, and the paths of the test data. Qt Core only, so the
+// engine's tests can use it without linking a widget library.
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPair>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-
-#include <functional>
-#include <memory>
+#include <QTemporaryFile>
+#include <QVector>
 
 namespace testsupport {
 
@@ -38,6 +38,34 @@ private:
     QTemporaryDir folder;
 };
 
+// Points the temporary folder at a plain file while alive, so every new
+// temporary file fails to open (a missing folder would not do: the file would
+// then go to the root folder, which is writable for root).
+class BrokenTemporaryFolder {
+public:
+    BrokenTemporaryFolder()
+    {
+        blocker.open();
+        for (const char* name : { "TMPDIR", "TMP", "TEMP" }) {
+            saved.append(qMakePair(QByteArray(name), qgetenv(name)));
+            qputenv(name, QFile::encodeName(blocker.fileName()));
+        }
+    }
+    ~BrokenTemporaryFolder()
+    {
+        for (const auto& variable : saved) {
+            if (variable.second.isNull())
+                qunsetenv(variable.first.constData());
+            else
+                qputenv(variable.first.constData(), variable.second);
+        }
+    }
+
+private:
+    QTemporaryFile blocker;
+    QVector<QPair<QByteArray, QByteArray>> saved;
+};
+
 inline QString fixture(const QString& name)
 {
     return QStringLiteral(VELLIFY_TEST_DATA "/fixtures/") + name;
@@ -46,26 +74,6 @@ inline QString fixture(const QString& name)
 inline QString testData(const QString& name)
 {
     return QStringLiteral(VELLIFY_TEST_DATA "/") + name;
-}
-
-// Runs action on the next modal widget that appears (for example to click a
-// button or press Escape), polling every 10 ms for up to five seconds.
-inline void whenModalShows(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    auto attempts = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, attempts, action]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        } else if (++*attempts > 500) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
 }
 
 }

@@ -1,7 +1,7 @@
 // The image view's zoom clamping and geometry, centring with its one-pixel
 // frame, and panning with the middle button or Space + left button.
 
-#include "abstracttool.h"
+#include "canvashelpers.h"
 #include "draggablescrollarea.h"
 #include "scribblearea.h"
 
@@ -10,32 +10,9 @@
 
 namespace {
 
-class RecordingTool : public AbstractTool {
-public:
-    using AbstractTool::AbstractTool;
-    void mousePressEvent(QMouseEvent*) override
-    {
-        ++events;
-    }
-    void mouseMoveEvent(QMouseEvent*) override
-    {
-        ++events;
-    }
-    void mouseReleaseEvent(QMouseEvent*) override
-    {
-        ++events;
-    }
-    void paint(QPainter*) override
-    {
-    }
-    int events = 0;
-};
-
 QImage* filledPhoto(int width, int height, QRgb colour)
 {
-    auto* photo = new QImage(width, height, QImage::Format_RGB32);
-    photo->fill(colour);
-    return photo;
+    return new QImage(testsupport::plainPhoto(width, height, colour));
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
@@ -65,7 +42,7 @@ private slots:
 private:
     DraggableScrollArea* area = nullptr;
     ScribbleArea* canvas = nullptr;
-    RecordingTool* tool = nullptr;
+    testsupport::RecordingTool* tool = nullptr;
 };
 
 void ImageViewTest::init()
@@ -76,7 +53,7 @@ void ImageViewTest::init()
     area->setWidget(canvas);
     area->setWidgetResizable(true);
     canvas->installEventFilter(area);
-    tool = new RecordingTool(canvas);
+    tool = new testsupport::RecordingTool(canvas);
     canvas->setTool(tool);
     area->resize(402, 302);
     area->show();
@@ -177,7 +154,7 @@ void ImageViewTest::spaceAndLeftDrag_Scrolls_WithoutReachingTheTool()
 
     QCOMPARE(area->horizontalScrollBar()->value(), 340);
     QCOMPARE(area->verticalScrollBar()->value(), 275);
-    QCOMPARE(tool->events, 0);
+    QCOMPARE(tool->presses + tool->moves + tool->releases, 0);
     QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
 
     QTest::keyRelease(canvas, Qt::Key_Space);
