@@ -7,7 +7,7 @@
 
 namespace {
 
-bool holdsWords(const QImage& image)
+bool pixelsAreWords(const QImage& image)
 {
     return image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
 }
@@ -26,7 +26,7 @@ QRgb* wordsOf(QImage* image, int y)
 
 QImage LayerPixels::asWords(const QImage& image)
 {
-    return holdsWords(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
+    return pixelsAreWords(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QRect LayerPixels::contentRect(const QImage& layer, const QRect& area)
