@@ -83,29 +83,29 @@ private slots:
     void initTestCase();
     void init();
 
-    void recentList_data();
-    void recentList();
-    void recentMenuShowsNamesAndPaths();
-    void clearList();
-    void missingRecentFileStaysInList();
-    void openRecentFile();
+    void recentList_Should_KeepFiveNewestFirstWithoutRepeats_data();
+    void recentList_Should_KeepFiveNewestFirstWithoutRepeats();
+    void recentMenu_Should_ShowNamesAndKeepPaths();
+    void clearList_Should_EmptyTheRecentFiles();
+    void recentFile_Should_StayInList_When_Missing();
+    void openRecentFile_Should_OpenTheChosenFile();
 
-    void unsavedQuestion_data();
-    void unsavedQuestion();
-    void yesSavesUnderNewName();
-    void unmodifiedPhotoClosesWithoutQuestion();
-    void closeImageEmptiesWindow();
-    void closeEventAsksAndKeepsWindowOnCancel();
+    void closeImage_Should_FollowTheUnsavedChangesAnswer_data();
+    void closeImage_Should_FollowTheUnsavedChangesAnswer();
+    void unsavedQuestion_Should_SaveUnderNewName_When_AnsweredYes();
+    void closeImage_Should_AskNothing_When_PhotoIsUnmodified();
+    void closeImage_Should_EmptyTheWindow();
+    void closeEvent_Should_AskAndKeepWindow_When_Cancelled();
 
-    void titleFollowsFileAndModifiedFlag();
-    void openDialog();
-    void drop_data();
-    void drop();
-    void dragEnterAcceptsAnything();
+    void title_Should_FollowFileAndModifiedFlag();
+    void openDialog_Should_StartNextToCurrentFileWithImageFilter();
+    void drop_Should_OpenTheFirstLocalFile_data();
+    void drop_Should_OpenTheFirstLocalFile();
+    void dragEnter_Should_AcceptAnything();
 
-    void pasteImage();
-    void pasteWithoutImage();
-    void copyPutsCurrentPhoto();
+    void paste_Should_OpenClipboardImageWithoutFile();
+    void paste_Should_ShowError_When_ClipboardHoldsNoImage();
+    void copy_Should_PutCurrentPhotoOnClipboard();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -124,7 +124,7 @@ void TestDocument::init()
     folder = std::make_unique<QTemporaryDir>();
 }
 
-void TestDocument::recentList_data()
+void TestDocument::recentList_Should_KeepFiveNewestFirstWithoutRepeats_data()
 {
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("expected");
@@ -139,7 +139,7 @@ void TestDocument::recentList_data()
                                            << QStringList { QDir::current().absoluteFilePath("a.jpg"), "a.jpg" };
 }
 
-void TestDocument::recentList()
+void TestDocument::recentList_Should_KeepFiveNewestFirstWithoutRepeats()
 {
     QFETCH(QStringList, opened);
     QFETCH(QStringList, expected);
@@ -152,7 +152,7 @@ void TestDocument::recentList()
     QCOMPARE(visibleRecentTexts(window).size(), expected.size());
 }
 
-void TestDocument::recentMenuShowsNamesAndPaths()
+void TestDocument::recentMenu_Should_ShowNamesAndKeepPaths()
 {
     MainWindow window;
     QVERIFY(!window.clearRecentAct->isEnabled());
@@ -165,7 +165,7 @@ void TestDocument::recentMenuShowsNamesAndPaths()
     QVERIFY(window.clearRecentAct->isEnabled());
 }
 
-void TestDocument::clearList()
+void TestDocument::clearList_Should_EmptyTheRecentFiles()
 {
     MainWindow window;
     window.setCurrentFile(QStringLiteral("/photos/first.jpg"));
@@ -179,7 +179,7 @@ void TestDocument::clearList()
     QCOMPARE(recentFiles(), QStringList { QStringLiteral("/photos/next.jpg") });
 }
 
-void TestDocument::missingRecentFileStaysInList()
+void TestDocument::recentFile_Should_StayInList_When_Missing()
 {
     MainWindow window;
     const QString missing = folder->filePath(QStringLiteral("gone.jpg"));
@@ -192,7 +192,7 @@ void TestDocument::missingRecentFileStaysInList()
     QCOMPARE(recentFiles(), QStringList { missing });
 }
 
-void TestDocument::openRecentFile()
+void TestDocument::openRecentFile_Should_OpenTheChosenFile()
 {
     MainWindow window;
     const QString file = fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"));
@@ -205,7 +205,7 @@ void TestDocument::openRecentFile()
     QCOMPARE(recentFiles().value(0), file);
 }
 
-void TestDocument::unsavedQuestion_data()
+void TestDocument::closeImage_Should_FollowTheUnsavedChangesAnswer_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("closed");
@@ -217,7 +217,7 @@ void TestDocument::unsavedQuestion_data()
     QTest::newRow("Escape, like No") << "Escape" << true << false;
 }
 
-void TestDocument::unsavedQuestion()
+void TestDocument::closeImage_Should_FollowTheUnsavedChangesAnswer()
 {
     QFETCH(QString, answer);
     QFETCH(bool, closed);
@@ -237,7 +237,7 @@ void TestDocument::unsavedQuestion()
     QCOMPARE(saveAs->caption == QStringLiteral("Save As"), saveAsShown);
 }
 
-void TestDocument::yesSavesUnderNewName()
+void TestDocument::unsavedQuestion_Should_SaveUnderNewName_When_AnsweredYes()
 {
     MainWindow window;
     openModifiedPhoto(&window);
@@ -252,7 +252,7 @@ void TestDocument::yesSavesUnderNewName()
     QCOMPARE(QImage(path).size(), QSize(451, 300));
 }
 
-void TestDocument::unmodifiedPhotoClosesWithoutQuestion()
+void TestDocument::closeImage_Should_AskNothing_When_PhotoIsUnmodified()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -263,7 +263,7 @@ void TestDocument::unmodifiedPhotoClosesWithoutQuestion()
     QCOMPARE(*message, QString());
 }
 
-void TestDocument::closeImageEmptiesWindow()
+void TestDocument::closeImage_Should_EmptyTheWindow()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -282,7 +282,7 @@ void TestDocument::closeImageEmptiesWindow()
     QCOMPARE(recentFiles(), recentBefore);
 }
 
-void TestDocument::closeEventAsksAndKeepsWindowOnCancel()
+void TestDocument::closeEvent_Should_AskAndKeepWindow_When_Cancelled()
 {
     QPointer<MainWindow> window = new MainWindow;
     openModifiedPhoto(window);
@@ -298,7 +298,7 @@ void TestDocument::closeEventAsksAndKeepsWindowOnCancel()
     QTRY_VERIFY(window.isNull());
 }
 
-void TestDocument::titleFollowsFileAndModifiedFlag()
+void TestDocument::title_Should_FollowFileAndModifiedFlag()
 {
     MainWindow window;
     window.show();
@@ -315,7 +315,7 @@ void TestDocument::titleFollowsFileAndModifiedFlag()
     QTRY_COMPARE(window.windowHandle()->title(), name);
 }
 
-void TestDocument::openDialog()
+void TestDocument::openDialog_Should_StartNextToCurrentFileWithImageFilter()
 {
     MainWindow window;
     const QString file = fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png"));
@@ -335,7 +335,7 @@ void TestDocument::openDialog()
     QCOMPARE(window.windowFilePath(), QFileInfo(file).canonicalFilePath());
 }
 
-void TestDocument::drop_data()
+void TestDocument::drop_Should_OpenTheFirstLocalFile_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QSize>("opened");
@@ -349,7 +349,7 @@ void TestDocument::drop_data()
     QTest::newRow("no URL does nothing") << QList<QUrl>() << QSize();
 }
 
-void TestDocument::drop()
+void TestDocument::drop_Should_OpenTheFirstLocalFile()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QSize, opened);
@@ -361,7 +361,7 @@ void TestDocument::drop()
     QCOMPARE(window.canvas->image ? window.canvas->image->size() : QSize(), opened);
 }
 
-void TestDocument::dragEnterAcceptsAnything()
+void TestDocument::dragEnter_Should_AcceptAnything()
 {
     MainWindow window;
     QMimeData data;
@@ -375,7 +375,7 @@ void TestDocument::dragEnterAcceptsAnything()
     QCOMPARE(enter.dropAction(), Qt::MoveAction);
 }
 
-void TestDocument::pasteImage()
+void TestDocument::paste_Should_OpenClipboardImageWithoutFile()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -392,7 +392,7 @@ void TestDocument::pasteImage()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File loaded"));
 }
 
-void TestDocument::pasteWithoutImage()
+void TestDocument::paste_Should_ShowError_When_ClipboardHoldsNoImage()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -405,7 +405,7 @@ void TestDocument::pasteWithoutImage()
     QVERIFY(!window.canvas->image);
 }
 
-void TestDocument::copyPutsCurrentPhoto()
+void TestDocument::copy_Should_PutCurrentPhotoOnClipboard()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));

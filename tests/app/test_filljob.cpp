@@ -53,18 +53,18 @@ void clickCancelWhenShown(MainWindow* window, int delayMs)
 
 }
 
-class FillJobTest : public QObject {
+class TestFillJob : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void paintedObject_IsRemoved_AsOneUndoStep();
-    void cancel_LeavesPhotoAndHistoryUntouched();
-    void runsAndCancels_Repeatedly();
-    void program_And_HeadlessCommand_GiveTheSamePixels();
-    void fill_WhileViewOriginalIsHeld_UsesTheEditedPhoto();
+    void paintedObject_Should_BeRemovedAsOneUndoStep();
+    void cancel_Should_LeavePhotoAndHistoryUntouched();
+    void runsAndCancels_Should_WorkRepeatedly();
+    void program_Should_GiveTheHeadlessCommandsPixels();
+    void fill_Should_UseTheEditedPhoto_When_ViewOriginalIsHeld();
 
 private:
     void openPhoto(const QImage& photo);
@@ -75,12 +75,12 @@ private:
     MainWindow* window = nullptr;
 };
 
-void FillJobTest::initTestCase()
+void TestFillJob::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
 }
 
-void FillJobTest::init()
+void TestFillJob::init()
 {
     settings = std::make_unique<testsupport::TemporarySettings>();
     settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
@@ -92,14 +92,14 @@ void FillJobTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void FillJobTest::cleanup()
+void TestFillJob::cleanup()
 {
     QTRY_VERIFY(!window->fillRunning());
     delete window;
     settings.reset();
 }
 
-void FillJobTest::openPhoto(const QImage& photo)
+void TestFillJob::openPhoto(const QImage& photo)
 {
     const QString path = folder.filePath(QStringLiteral("photo.png"));
     QVERIFY(photo.save(path));
@@ -107,13 +107,13 @@ void FillJobTest::openPhoto(const QImage& photo)
     QVERIFY(window->canvas->image);
 }
 
-void FillJobTest::paintStroke(const QVector<QPoint>& path, int markerSize)
+void TestFillJob::paintStroke(const QVector<QPoint>& path, int markerSize)
 {
     window->markerSizeBox->slider->setValue(markerSize);
     testsupport::drag(window->canvas, path);
 }
 
-void FillJobTest::paintedObject_IsRemoved_AsOneUndoStep()
+void TestFillJob::paintedObject_Should_BeRemovedAsOneUndoStep()
 {
     // The astronaut has transparent corners: their exact words must survive.
     openPhoto(QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")));
@@ -149,7 +149,7 @@ void FillJobTest::paintedObject_IsRemoved_AsOneUndoStep()
     QVERIFY(!window->canvas->maskRect.isValid());
 }
 
-void FillJobTest::cancel_LeavesPhotoAndHistoryUntouched()
+void TestFillJob::cancel_Should_LeavePhotoAndHistoryUntouched()
 {
     openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png"))
                   .scaled(1800, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -173,7 +173,7 @@ void FillJobTest::cancel_LeavesPhotoAndHistoryUntouched()
     QVERIFY(!window->progressDialog->isVisible());
 }
 
-void FillJobTest::runsAndCancels_Repeatedly()
+void TestFillJob::runsAndCancels_Should_WorkRepeatedly()
 {
     openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
     for (const int delay : { 0, 5, 20, 60, -1 }) {
@@ -193,7 +193,7 @@ void FillJobTest::runsAndCancels_Repeatedly()
     }
 }
 
-void FillJobTest::program_And_HeadlessCommand_GiveTheSamePixels()
+void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels()
 {
     const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
     const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
@@ -213,7 +213,7 @@ void FillJobTest::program_And_HeadlessCommand_GiveTheSamePixels()
         QImage(output).convertToFormat(QImage::Format_RGB32));
 }
 
-void FillJobTest::fill_WhileViewOriginalIsHeld_UsesTheEditedPhoto()
+void TestFillJob::fill_Should_UseTheEditedPhoto_When_ViewOriginalIsHeld()
 {
     openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
     paintStroke({ { 100, 100 }, { 200, 120 } }, 30);
@@ -233,5 +233,5 @@ void FillJobTest::fill_WhileViewOriginalIsHeld_UsesTheEditedPhoto()
     QCOMPARE(keptFromFirstFill, 40 * 120);
 }
 
-QTEST_MAIN(FillJobTest)
+QTEST_MAIN(TestFillJob)
 #include "test_filljob.moc"

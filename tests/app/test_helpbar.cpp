@@ -18,18 +18,18 @@ const QString Erase = QStringLiteral("Erase the unwanted selection.");
 
 }
 
-class HelpBarTest : public QObject {
+class TestHelpBar : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void text_FollowsPhotoToolAndSelection();
-    void toolTexts_data();
-    void toolTexts();
-    void modeSwitch_KeepsText();
-    void links_PointToTheTutorials();
+    void text_Should_FollowPhotoToolAndSelection();
+    void toolText_Should_DescribeTheCurrentTool_data();
+    void toolText_Should_DescribeTheCurrentTool();
+    void modeSwitch_Should_KeepText();
+    void links_Should_PointToTheTutorials();
 
 private:
     QString text() const
@@ -45,25 +45,25 @@ private:
     MainWindow* window = nullptr;
 };
 
-void HelpBarTest::initTestCase()
+void TestHelpBar::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
 }
 
-void HelpBarTest::init()
+void TestHelpBar::init()
 {
     settings = std::make_unique<testsupport::TemporarySettings>();
     settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
     window = new MainWindow;
 }
 
-void HelpBarTest::cleanup()
+void TestHelpBar::cleanup()
 {
     delete window;
     settings.reset();
 }
 
-void HelpBarTest::text_FollowsPhotoToolAndSelection()
+void TestHelpBar::text_Should_FollowPhotoToolAndSelection()
 {
     QCOMPARE(text(), OpenImage);
 
@@ -89,7 +89,7 @@ void HelpBarTest::text_FollowsPhotoToolAndSelection()
     QCOMPARE(text(), OpenImage);
 }
 
-void HelpBarTest::toolTexts_data()
+void TestHelpBar::toolText_Should_DescribeTheCurrentTool_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("expected");
@@ -107,7 +107,7 @@ void HelpBarTest::toolTexts_data()
            "point.<br>The higher the tolerance, the larger the resulting selection.</p>";
 }
 
-void HelpBarTest::toolTexts()
+void TestHelpBar::toolText_Should_DescribeTheCurrentTool()
 {
     QFETCH(QString, tool);
     QFETCH(QString, expected);
@@ -121,7 +121,7 @@ void HelpBarTest::toolTexts()
     QCOMPARE(text(), expected);
 }
 
-void HelpBarTest::modeSwitch_KeepsText()
+void TestHelpBar::modeSwitch_Should_KeepText()
 {
     openPhoto();
 
@@ -130,7 +130,7 @@ void HelpBarTest::modeSwitch_KeepsText()
     QCOMPARE(text(), Paint);
 }
 
-void HelpBarTest::links_PointToTheTutorials()
+void TestHelpBar::links_Should_PointToTheTutorials()
 {
     openPhoto();
     window->lineAct->trigger();
@@ -147,5 +147,5 @@ void HelpBarTest::links_PointToTheTutorials()
     QCOMPARE(window->helpLabel->textFormat(), Qt::RichText);
 }
 
-QTEST_MAIN(HelpBarTest)
+QTEST_MAIN(TestHelpBar)
 #include "test_helpbar.moc"

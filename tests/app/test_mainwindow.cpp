@@ -21,40 +21,40 @@
 
 #include <memory>
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void actions_AfterStart_data();
-    void actions_AfterStart();
-    void toolBars_AfterStart();
-    void toolBars_HaveTitlesAndButtonNames();
-    void menus_ListTheirActionsInOrder();
-    void markerSizeKeys_data();
-    void markerSizeKeys();
-    void markerSizeKeys_DoNothing_WithAnotherTool();
-    void toolChange_ShowsTheMatchingOptionBar_data();
-    void toolChange_ShowsTheMatchingOptionBar();
-    void hidingHelpBar_HidesDock_And_StoresEveryPreference();
-    void window_CannotBeSmallerThan900x600();
-    void guideLinesButton_OffersClearLines();
-    void statusBar_SaysReady();
-    void windowTitle_NamesPicturesFolder_WithoutPhoto();
+    void action_Should_HaveItsStartState_data();
+    void action_Should_HaveItsStartState();
+    void toolBars_Should_ShowOnlyTheTopBars_When_Started();
+    void toolBars_Should_HaveTitlesAndButtonNames();
+    void menus_Should_ListTheirActionsInOrder();
+    void markerSizeKeys_Should_StepBy10WithinRange_data();
+    void markerSizeKeys_Should_StepBy10WithinRange();
+    void markerSizeKeys_Should_DoNothing_When_AnotherToolIsCurrent();
+    void toolChange_Should_ShowTheMatchingOptionBar_data();
+    void toolChange_Should_ShowTheMatchingOptionBar();
+    void hidingHelpBar_Should_HideDockAndStoreEveryPreference();
+    void window_Should_NotBeSmallerThan900x600();
+    void guideLinesButton_Should_OfferClearLines();
+    void statusBar_Should_SayReady();
+    void windowTitle_Should_NamePicturesFolder_When_NoPhoto();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
     MainWindow* window = nullptr;
 };
 
-void MainWindowTest::initTestCase()
+void TestMainWindow::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
 }
 
-void MainWindowTest::init()
+void TestMainWindow::init()
 {
     settings = std::make_unique<testsupport::TemporarySettings>();
     settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
@@ -65,14 +65,14 @@ void MainWindowTest::init()
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-void MainWindowTest::cleanup()
+void TestMainWindow::cleanup()
 {
     delete window;
     window = nullptr;
     settings.reset();
 }
 
-void MainWindowTest::actions_AfterStart_data()
+void TestMainWindow::action_Should_HaveItsStartState_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
@@ -86,7 +86,7 @@ void MainWindowTest::actions_AfterStart_data()
         QTest::newRow(text) << QString::fromLatin1(text) << true;
 }
 
-void MainWindowTest::actions_AfterStart()
+void TestMainWindow::action_Should_HaveItsStartState()
 {
     QFETCH(QString, text);
     QFETCH(bool, enabled);
@@ -101,7 +101,7 @@ void MainWindowTest::actions_AfterStart()
     QCOMPARE(found->isEnabled(), enabled);
 }
 
-void MainWindowTest::toolBars_AfterStart()
+void TestMainWindow::toolBars_Should_ShowOnlyTheTopBars_When_Started()
 {
     for (QToolBar* toolBar :
         { window->fileToolBar, window->editToolBar, window->viewToolBar, window->vellifyToolBar, window->helpToolBar })
@@ -113,7 +113,7 @@ void MainWindowTest::toolBars_AfterStart()
     QVERIFY(!window->viewOriginalButton->isEnabled());
 }
 
-void MainWindowTest::toolBars_HaveTitlesAndButtonNames()
+void TestMainWindow::toolBars_Should_HaveTitlesAndButtonNames()
 {
     QCOMPARE(window->fileToolBar->windowTitle(), QStringLiteral("File"));
     QCOMPARE(window->magicWandToolBar->windowTitle(), QStringLiteral("MagicWand"));
@@ -149,7 +149,7 @@ void MainWindowTest::toolBars_HaveTitlesAndButtonNames()
     QCOMPARE(window->vellifyAct->iconText(), QStringLiteral("Erase"));
 }
 
-void MainWindowTest::menus_ListTheirActionsInOrder()
+void TestMainWindow::menus_Should_ListTheirActionsInOrder()
 {
     const auto texts = [](QMenu* menu) {
         QStringList result;
@@ -169,7 +169,7 @@ void MainWindowTest::menus_ListTheirActionsInOrder()
     QVERIFY(!window->clearRecentAct->isEnabled());
 }
 
-void MainWindowTest::markerSizeKeys_data()
+void TestMainWindow::markerSizeKeys_Should_StepBy10WithinRange_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<char>("key");
@@ -181,7 +181,7 @@ void MainWindowTest::markerSizeKeys_data()
     QTest::newRow("[ at 40") << 40 << '[' << 30;
 }
 
-void MainWindowTest::markerSizeKeys()
+void TestMainWindow::markerSizeKeys_Should_StepBy10WithinRange()
 {
     QFETCH(int, start);
     QFETCH(char, key);
@@ -194,7 +194,7 @@ void MainWindowTest::markerSizeKeys()
     QCOMPARE(window->markerTool->markerSize, expected);
 }
 
-void MainWindowTest::markerSizeKeys_DoNothing_WithAnotherTool()
+void TestMainWindow::markerSizeKeys_Should_DoNothing_When_AnotherToolIsCurrent()
 {
     window->markerSizeBox->slider->setValue(100);
     window->setLasso();
@@ -205,7 +205,7 @@ void MainWindowTest::markerSizeKeys_DoNothing_WithAnotherTool()
     QCOMPARE(window->markerSizeBox->slider->value(), 100);
 }
 
-void MainWindowTest::toolChange_ShowsTheMatchingOptionBar_data()
+void TestMainWindow::toolChange_Should_ShowTheMatchingOptionBar_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<bool>("markerBar");
@@ -219,7 +219,7 @@ void MainWindowTest::toolChange_ShowsTheMatchingOptionBar_data()
     QTest::newRow("marker") << "setMarker" << true << false;
 }
 
-void MainWindowTest::toolChange_ShowsTheMatchingOptionBar()
+void TestMainWindow::toolChange_Should_ShowTheMatchingOptionBar()
 {
     QFETCH(QString, slot);
     QFETCH(bool, markerBar);
@@ -232,7 +232,7 @@ void MainWindowTest::toolChange_ShowsTheMatchingOptionBar()
     QCOMPARE(window->magicWandToolBar->isVisible(), wandBar);
 }
 
-void MainWindowTest::hidingHelpBar_HidesDock_And_StoresEveryPreference()
+void TestMainWindow::hidingHelpBar_Should_HideDockAndStoreEveryPreference()
 {
     window->markerSizeBox->slider->setValue(77);
     window->toleranceBox->slider->setValue(12);
@@ -255,7 +255,7 @@ void MainWindowTest::hidingHelpBar_HidesDock_And_StoresEveryPreference()
     QCOMPARE(QSettings().value(QStringLiteral("Settings/ShowHelpBar")).toBool(), true);
 }
 
-void MainWindowTest::window_CannotBeSmallerThan900x600()
+void TestMainWindow::window_Should_NotBeSmallerThan900x600()
 {
     window->resize(300, 200);
 
@@ -264,7 +264,7 @@ void MainWindowTest::window_CannotBeSmallerThan900x600()
     QVERIFY(window->height() >= 600);
 }
 
-void MainWindowTest::guideLinesButton_OffersClearLines()
+void TestMainWindow::guideLinesButton_Should_OfferClearLines()
 {
     const auto* button = window->findChild<QToolButton*>(QStringLiteral("lineBtn"));
 
@@ -273,7 +273,7 @@ void MainWindowTest::guideLinesButton_OffersClearLines()
     QCOMPARE(button->menu()->actions(), QList<QAction*>({ window->clearLinesAct }));
 }
 
-void MainWindowTest::statusBar_SaysReady()
+void TestMainWindow::statusBar_Should_SayReady()
 {
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Ready"));
     QCOMPARE(window->contextMenuPolicy(), Qt::NoContextMenu);
@@ -282,7 +282,7 @@ void MainWindowTest::statusBar_SaysReady()
     QCOMPARE(window->dockWidgetArea(window->helpDock), Qt::BottomDockWidgetArea);
 }
 
-void MainWindowTest::windowTitle_NamesPicturesFolder_WithoutPhoto()
+void TestMainWindow::windowTitle_Should_NamePicturesFolder_When_NoPhoto()
 {
     const QString pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
 
@@ -291,5 +291,5 @@ void MainWindowTest::windowTitle_NamesPicturesFolder_WithoutPhoto()
     QVERIFY(!window->isWindowModified());
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

@@ -17,27 +17,27 @@
 #include <QSlider>
 #include <QtTest>
 
-class StartupTest : public QObject {
+class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void defaults_When_StoreIsEmpty();
-    void storedValues_Are_ClampedByTheControls_data();
-    void storedValues_Are_ClampedByTheControls();
-    void clampedMarkerSize_Is_StoredAtNextWrite();
-    void debugSetting_Is_NeverWritten();
-    void storedHiddenHelpBar_HidesDock_And_WritesSettingsDuringConstruction();
-    void styleSheet_Is_Embedded();
-    void unknownLocale_LeavesEnglish();
+    void settings_Should_TakeDefaults_When_StoreIsEmpty();
+    void storedValues_Should_BeClampedByTheControls_data();
+    void storedValues_Should_BeClampedByTheControls();
+    void clampedMarkerSize_Should_BeStoredAtNextWrite();
+    void debugSetting_Should_NeverBeWritten();
+    void storedHiddenHelpBar_Should_HideDockAndWriteSettingsDuringConstruction();
+    void styleSheet_Should_BeEmbedded();
+    void unknownLocale_Should_LeaveEnglish();
 };
 
-void StartupTest::initTestCase()
+void TestStartup::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
 }
 
-void StartupTest::defaults_When_StoreIsEmpty()
+void TestStartup::settings_Should_TakeDefaults_When_StoreIsEmpty()
 {
     testsupport::TemporarySettings settings;
 
@@ -57,7 +57,7 @@ void StartupTest::defaults_When_StoreIsEmpty()
     QCOMPARE(window.qualityDlg->qualityBox->slider->value(), 85);
 }
 
-void StartupTest::storedValues_Are_ClampedByTheControls_data()
+void TestStartup::storedValues_Should_BeClampedByTheControls_data()
 {
     QTest::addColumn<QVariant>("markerSize");
     QTest::addColumn<QVariant>("tolerance");
@@ -72,7 +72,7 @@ void StartupTest::storedValues_Are_ClampedByTheControls_data()
     QTest::newRow("in range") << QVariant(321) << QVariant(17) << QVariant(55) << 321 << 17 << 55;
 }
 
-void StartupTest::storedValues_Are_ClampedByTheControls()
+void TestStartup::storedValues_Should_BeClampedByTheControls()
 {
     QFETCH(QVariant, markerSize);
     QFETCH(QVariant, tolerance);
@@ -94,7 +94,7 @@ void StartupTest::storedValues_Are_ClampedByTheControls()
     QCOMPARE(window.qualityDlg->qualityBox->slider->value(), shownQuality);
 }
 
-void StartupTest::clampedMarkerSize_Is_StoredAtNextWrite()
+void TestStartup::clampedMarkerSize_Should_BeStoredAtNextWrite()
 {
     testsupport::TemporarySettings settings;
     settings.set(QStringLiteral("Settings/MarkerSize"), 1000);
@@ -105,7 +105,7 @@ void StartupTest::clampedMarkerSize_Is_StoredAtNextWrite()
     QCOMPARE(QSettings().value(QStringLiteral("Settings/MarkerSize")).toInt(), 500);
 }
 
-void StartupTest::debugSetting_Is_NeverWritten()
+void TestStartup::debugSetting_Should_NeverBeWritten()
 {
     testsupport::TemporarySettings settings;
     settings.set(QStringLiteral("Settings/Debug"), true);
@@ -118,7 +118,7 @@ void StartupTest::debugSetting_Is_NeverWritten()
     QCOMPARE(QSettings().value(QStringLiteral("Settings/DefaultQuality")).toInt(), 85);
 }
 
-void StartupTest::storedHiddenHelpBar_HidesDock_And_WritesSettingsDuringConstruction()
+void TestStartup::storedHiddenHelpBar_Should_HideDockAndWriteSettingsDuringConstruction()
 {
     testsupport::TemporarySettings settings;
     settings.set(QStringLiteral("Settings/ShowHelpBar"), false);
@@ -133,7 +133,7 @@ void StartupTest::storedHiddenHelpBar_HidesDock_And_WritesSettingsDuringConstruc
     QCOMPARE(store.value(QStringLiteral("Settings/MagicWandTolerance")).toInt(), 32);
 }
 
-void StartupTest::styleSheet_Is_Embedded()
+void TestStartup::styleSheet_Should_BeEmbedded()
 {
     const QString css = startup::styleSheetText();
 
@@ -142,7 +142,7 @@ void StartupTest::styleSheet_Is_Embedded()
     QVERIFY(!css.contains(QChar(0)));
 }
 
-void StartupTest::unknownLocale_LeavesEnglish()
+void TestStartup::unknownLocale_Should_LeaveEnglish()
 {
     QTranslator translator;
 
@@ -150,5 +150,5 @@ void StartupTest::unknownLocale_LeavesEnglish()
     QVERIFY(translator.isEmpty());
 }
 
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(TestStartup)
 #include "test_startup.moc"

@@ -93,33 +93,33 @@ bool serbianKeepsEnglish(const Message& message)
 
 }
 
-class TranslationsTest : public QObject {
+class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void catalogue_TranslatesEverySourceText_data();
-    void catalogue_TranslatesEverySourceText();
-    void catalogues_HoldExactlyTheProgramsTexts();
-    void loader_FindsCatalogueByLocale_data();
-    void loader_FindsCatalogueByLocale();
-    void serbian_LeavesListedTextsAndWelcomeInEnglish();
-    void preferences_ListLanguagesInCatalogueOrder();
+    void catalogue_Should_TranslateEverySourceText_data();
+    void catalogue_Should_TranslateEverySourceText();
+    void catalogues_Should_HoldExactlyTheProgramsTexts();
+    void loader_Should_FindCatalogueByLocale_data();
+    void loader_Should_FindCatalogueByLocale();
+    void serbian_Should_LeaveListedTextsAndWelcomeInEnglish();
+    void preferences_Should_ListLanguagesInCatalogueOrder();
 };
 
-void TranslationsTest::initTestCase()
+void TestTranslations::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
 }
 
-void TranslationsTest::catalogue_TranslatesEverySourceText_data()
+void TestTranslations::catalogue_Should_TranslateEverySourceText_data()
 {
     QTest::addColumn<QString>("code");
     for (const QString& code : Codes)
         QTest::newRow(qPrintable(code)) << code;
 }
 
-void TranslationsTest::catalogue_TranslatesEverySourceText()
+void TestTranslations::catalogue_Should_TranslateEverySourceText()
 {
     QFETCH(QString, code);
 
@@ -138,7 +138,7 @@ void TranslationsTest::catalogue_TranslatesEverySourceText()
     }
 }
 
-void TranslationsTest::catalogues_HoldExactlyTheProgramsTexts()
+void TestTranslations::catalogues_Should_HoldExactlyTheProgramsTexts()
 {
     QTemporaryDir folder;
     const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
@@ -156,7 +156,7 @@ void TranslationsTest::catalogues_HoldExactlyTheProgramsTexts()
         QCOMPARE(keys(readCatalogue(cataloguePath(code))), programTexts);
 }
 
-void TranslationsTest::loader_FindsCatalogueByLocale_data()
+void TestTranslations::loader_Should_FindCatalogueByLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("found");
@@ -169,7 +169,7 @@ void TranslationsTest::loader_FindsCatalogueByLocale_data()
     QTest::newRow("en") << "en" << false;
 }
 
-void TranslationsTest::loader_FindsCatalogueByLocale()
+void TestTranslations::loader_Should_FindCatalogueByLocale()
 {
     QFETCH(QString, locale);
     QFETCH(bool, found);
@@ -180,7 +180,7 @@ void TranslationsTest::loader_FindsCatalogueByLocale()
         QVERIFY(!translator.translate("MainWindow", "Open...").isEmpty());
 }
 
-void TranslationsTest::serbian_LeavesListedTextsAndWelcomeInEnglish()
+void TestTranslations::serbian_Should_LeaveListedTextsAndWelcomeInEnglish()
 {
     testsupport::TemporarySettings settings;
     QTranslator serbian;
@@ -199,7 +199,7 @@ void TranslationsTest::serbian_LeavesListedTextsAndWelcomeInEnglish()
     QCOMPARE(window.welcomeDlg->showOnStartupCheckBox->text(), QStringLiteral("Show this on startup"));
 }
 
-void TranslationsTest::preferences_ListLanguagesInCatalogueOrder()
+void TestTranslations::preferences_Should_ListLanguagesInCatalogueOrder()
 {
     SettingsDlg dialog(nullptr);
 
@@ -212,5 +212,5 @@ void TranslationsTest::preferences_ListLanguagesInCatalogueOrder()
     QCOMPARE(dialog.languageCombo->itemText(9), QStringLiteral("Portuguese"));
 }
 
-QTEST_MAIN(TranslationsTest)
+QTEST_MAIN(TestTranslations)
 #include "test_translations.moc"

@@ -58,19 +58,19 @@ class TestZoom : public QObject {
 private slots:
     void init();
 
-    void zoomInSteps();
-    void zoomOutStepsToTheLimit();
-    void limitsEnableActions();
-    void fit_data();
-    void fit();
-    void fitWithoutPhotoDoesNothing();
-    void centerAndEnsureVisible();
+    void zoomIn_Should_StepBy12Points();
+    void zoomOut_Should_StepDownToTheLowerLimit();
+    void zoomLimits_Should_EnableAndDisableActions();
+    void zoomToFit_Should_FitPhotoIntoViewport_data();
+    void zoomToFit_Should_FitPhotoIntoViewport();
+    void zoomToFit_Should_DoNothing_When_NoPhoto();
+    void view_Should_CentreAndKeepPixelUnderPointer();
 
-    void viewOriginalShowsPhotoAsOpened();
-    void viewOriginalWithUnreadableCopy();
-    void secondPressKeepsEditedPhoto();
-    void closeWhileViewingOriginal();
-    void saveAndCopyWhileViewingOriginalUseEditedPhoto();
+    void viewOriginal_Should_ShowPhotoAsOpened();
+    void viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable();
+    void viewOriginal_Should_KeepEditedPhoto_When_PressedTwice();
+    void closeImage_Should_LeaveNothingBehind_When_ViewingOriginal();
+    void saveAndCopy_Should_UseEditedPhoto_When_ViewingOriginal();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -82,7 +82,7 @@ void TestZoom::init()
     settings->set(QStringLiteral("Settings/ShowWelcomeScreen"), false);
 }
 
-void TestZoom::zoomInSteps()
+void TestZoom::zoomIn_Should_StepBy12Points()
 {
     MainWindow window;
     window.installImage(new QImage(plainPhoto(300, 200, Grey)));
@@ -94,7 +94,7 @@ void TestZoom::zoomInSteps()
     QCOMPARE(labels, QStringList({ "112%", "124%", "136%", "148%", "160%", "172%", "184%", "196%", "208%", "219%" }));
 }
 
-void TestZoom::zoomOutStepsToTheLimit()
+void TestZoom::zoomOut_Should_StepDownToTheLowerLimit()
 {
     MainWindow window;
     window.installImage(new QImage(plainPhoto(300, 200, Grey)));
@@ -112,7 +112,7 @@ void TestZoom::zoomOutStepsToTheLimit()
     QVERIFY(window.zoomInAct->isEnabled());
 }
 
-void TestZoom::limitsEnableActions()
+void TestZoom::zoomLimits_Should_EnableAndDisableActions()
 {
     MainWindow window;
     window.installImage(new QImage(plainPhoto(300, 200, Grey)));
@@ -128,7 +128,7 @@ void TestZoom::limitsEnableActions()
     QVERIFY(window.zoomOutAct->isEnabled());
 }
 
-void TestZoom::fit_data()
+void TestZoom::zoomToFit_Should_FitPhotoIntoViewport_data()
 {
     QTest::addColumn<QSize>("photo");
     QTest::addColumn<float>("factor");
@@ -139,7 +139,7 @@ void TestZoom::fit_data()
     QTest::newRow("1 x 1 stops at 32") << QSize(1, 1) << 32.0f << "3200%";
 }
 
-void TestZoom::fit()
+void TestZoom::zoomToFit_Should_FitPhotoIntoViewport()
 {
     QFETCH(QSize, photo);
     QFETCH(float, factor);
@@ -156,7 +156,7 @@ void TestZoom::fit()
     QCOMPARE(window.statusLabel->text(), label);
 }
 
-void TestZoom::fitWithoutPhotoDoesNothing()
+void TestZoom::zoomToFit_Should_DoNothing_When_NoPhoto()
 {
     MainWindow window;
     window.zoomToFit();
@@ -164,7 +164,7 @@ void TestZoom::fitWithoutPhotoDoesNothing()
     QCOMPARE(window.canvas->zoomFactor, 1.0f);
 }
 
-void TestZoom::centerAndEnsureVisible()
+void TestZoom::view_Should_CentreAndKeepPixelUnderPointer()
 {
     MainWindow window;
     window.resize(1000, 700);
@@ -185,7 +185,7 @@ void TestZoom::centerAndEnsureVisible()
     QCOMPARE(vertical->value(), 650);
 }
 
-void TestZoom::viewOriginalShowsPhotoAsOpened()
+void TestZoom::viewOriginal_Should_ShowPhotoAsOpened()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation6.jpg")));
@@ -211,7 +211,7 @@ void TestZoom::viewOriginalShowsPhotoAsOpened()
     QCOMPARE(window.canvas->undoStack->count(), undoSteps);
 }
 
-void TestZoom::viewOriginalWithUnreadableCopy()
+void TestZoom::viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -228,7 +228,7 @@ void TestZoom::viewOriginalWithUnreadableCopy()
     QVERIFY(!window.canvas->viewingOriginal);
 }
 
-void TestZoom::secondPressKeepsEditedPhoto()
+void TestZoom::viewOriginal_Should_KeepEditedPhoto_When_PressedTwice()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -242,7 +242,7 @@ void TestZoom::secondPressKeepsEditedPhoto()
     QVERIFY(!window.canvas->hiddenImage);
 }
 
-void TestZoom::closeWhileViewingOriginal()
+void TestZoom::closeImage_Should_LeaveNothingBehind_When_ViewingOriginal()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -258,7 +258,7 @@ void TestZoom::closeWhileViewingOriginal()
     window.canvas->repaint();
 }
 
-void TestZoom::saveAndCopyWhileViewingOriginalUseEditedPhoto()
+void TestZoom::saveAndCopy_Should_UseEditedPhoto_When_ViewingOriginal()
 {
     QTemporaryDir folder;
     MainWindow window;

@@ -23,8 +23,8 @@ private slots:
     void init();
     void cleanup();
 
-    void widgetToImage_data();
-    void widgetToImage();
+    void widgetToImage_Should_TruncateAndClampIntoPhoto_data();
+    void widgetToImage_Should_TruncateAndClampIntoPhoto();
     void imageToWidget_Should_AddTheCentringOffset();
     void mappings_Should_GiveOrigin_When_NoPhoto();
 
@@ -32,8 +32,8 @@ private slots:
     void setMaskRect_Should_SignalValidity();
     void setLines_Should_Signal_When_ListIsTheSame();
 
-    void layerContentRect_data();
-    void layerContentRect();
+    void layerContentRect_Should_BoundLayerWordsAndClearOthers_data();
+    void layerContentRect_Should_BoundLayerWordsAndClearOthers();
 
     void updateDonorRect_Should_GrowAndClearUnderMask_When_Painting();
     void updateDonorRect_Should_ShrinkToContent_When_Erasing();
@@ -78,7 +78,7 @@ void TestCanvas::cleanup()
     delete tool;
 }
 
-void TestCanvas::widgetToImage_data()
+void TestCanvas::widgetToImage_Should_TruncateAndClampIntoPhoto_data()
 {
     QTest::addColumn<QSize>("widget");
     QTest::addColumn<float>("zoom");
@@ -97,7 +97,7 @@ void TestCanvas::widgetToImage_data()
     QTest::newRow("larger than widget, no offset") << QSize(60, 40) << 2.0f << QPoint(7, 9) << QPoint(3, 4);
 }
 
-void TestCanvas::widgetToImage()
+void TestCanvas::widgetToImage_Should_TruncateAndClampIntoPhoto()
 {
     QFETCH(QSize, widget);
     QFETCH(float, zoom);
@@ -168,7 +168,7 @@ void TestCanvas::setLines_Should_Signal_When_ListIsTheSame()
     QVERIFY(area->lines.isEmpty());
 }
 
-void TestCanvas::layerContentRect_data()
+void TestCanvas::layerContentRect_Should_BoundLayerWordsAndClearOthers_data()
 {
     QTest::addColumn<QVector<QPoint>>("pixels");
     QTest::addColumn<QVector<QRgb>>("words");
@@ -189,7 +189,7 @@ void TestCanvas::layerContentRect_data()
         << QVector<QRgb> { LayerPixels::MaskWord, LayerPixels::MaskWord } << QRect(14, 14, 1, 1);
 }
 
-void TestCanvas::layerContentRect()
+void TestCanvas::layerContentRect_Should_BoundLayerWordsAndClearOthers()
 {
     QFETCH(QVector<QPoint>, pixels);
     QFETCH(QVector<QRgb>, words);

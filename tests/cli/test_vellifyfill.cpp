@@ -56,27 +56,27 @@ bool sameOutsideSelection(const QImage& a, const QImage& b, const QImage& select
 
 }
 
-class VellifyFillTest : public QObject {
+class TestVellifyFill : public QObject {
     Q_OBJECT
 
 private slots:
-    void help_PrintsUsage();
-    void fill_ChangesOnlyTheSelection();
-    void fill_IsRepeatable();
-    void masks_OfEveryKind_SelectTheSameObject_data();
-    void masks_OfEveryKind_SelectTheSameObject();
-    void masks_ReferToTheUprightPhoto();
+    void help_Should_PrintUsage();
+    void fill_Should_ChangeOnlyTheSelection();
+    void fill_Should_BeRepeatable();
+    void masksOfEveryKind_Should_SelectTheSameObject_data();
+    void masksOfEveryKind_Should_SelectTheSameObject();
+    void masks_Should_ReferToTheUprightPhoto();
     void masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation();
-    void output_CarriesExifAndProgramIptc();
-    void userDonor_LimitsTheSource();
-    void badInput_FailsAndLeavesOutputUntouched_data();
-    void badInput_FailsAndLeavesOutputUntouched();
+    void output_Should_CarryExifAndProgramIptc();
+    void userDonor_Should_LimitTheSource();
+    void badInput_Should_FailAndLeaveOutputUntouched_data();
+    void badInput_Should_FailAndLeaveOutputUntouched();
 
 private:
     QTemporaryDir folder;
 };
 
-void VellifyFillTest::help_PrintsUsage()
+void TestVellifyFill::help_Should_PrintUsage()
 {
     const Run run = runCommand({ QStringLiteral("--help") });
 
@@ -84,7 +84,7 @@ void VellifyFillTest::help_PrintsUsage()
     QVERIFY(run.out.startsWith("Usage: vellify-fill --mask MASK"));
 }
 
-void VellifyFillTest::fill_ChangesOnlyTheSelection()
+void TestVellifyFill::fill_Should_ChangeOnlyTheSelection()
 {
     const QString output = folder.filePath(QStringLiteral("only.png"));
     const Run run = runCommand({ QStringLiteral("--mask"), testsupport::fixture("mask_cat_451x300_rgba_red.png"),
@@ -101,7 +101,7 @@ void VellifyFillTest::fill_ChangesOnlyTheSelection()
     QVERIFY(!sameOutsideSelection(result, input, QImage(input.size(), QImage::Format_ARGB32)));
 }
 
-void VellifyFillTest::fill_IsRepeatable()
+void TestVellifyFill::fill_Should_BeRepeatable()
 {
     QStringList outputs;
     for (const char* name : { "first.png", "second.png" }) {
@@ -116,7 +116,7 @@ void VellifyFillTest::fill_IsRepeatable()
     QCOMPARE(QImage(outputs.at(0)), QImage(outputs.at(1)));
 }
 
-void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject_data()
+void TestVellifyFill::masksOfEveryKind_Should_SelectTheSameObject_data()
 {
     QTest::addColumn<QString>("mask");
 
@@ -125,7 +125,7 @@ void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject_data()
     QTest::newRow("palette with transparency") << "mask_cat_451x300_palette8.png";
 }
 
-void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject()
+void TestVellifyFill::masksOfEveryKind_Should_SelectTheSameObject()
 {
     QFETCH(QString, mask);
     const QString reference = folder.filePath(QStringLiteral("red.png"));
@@ -141,7 +141,7 @@ void VellifyFillTest::masks_OfEveryKind_SelectTheSameObject()
     QCOMPARE(QImage(output), QImage(reference));
 }
 
-void VellifyFillTest::masks_ReferToTheUprightPhoto()
+void TestVellifyFill::masks_Should_ReferToTheUprightPhoto()
 {
     const QString output = folder.filePath(QStringLiteral("upright.png"));
     const QString photo = testsupport::fixture("cat_451x300_exif_orientation6.jpg");
@@ -157,7 +157,7 @@ void VellifyFillTest::masks_ReferToTheUprightPhoto()
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("stored.png"))));
 }
 
-void VellifyFillTest::masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation()
+void TestVellifyFill::masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation()
 {
     // The image library would mirror this TIFF on reading by default; the
     // command reads every selection picture as stored, like Load Mask does.
@@ -176,7 +176,7 @@ void VellifyFillTest::masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation(
     QCOMPARE(QImage(fromTiff), QImage(fromPng));
 }
 
-void VellifyFillTest::output_CarriesExifAndProgramIptc()
+void TestVellifyFill::output_Should_CarryExifAndProgramIptc()
 {
     const QString output = folder.filePath(QStringLiteral("exif.jpg"));
     const Run run = runCommand({ QStringLiteral("--quality"), QStringLiteral("90"), QStringLiteral("--mask"),
@@ -193,7 +193,7 @@ void VellifyFillTest::output_CarriesExifAndProgramIptc()
     QVERIFY(bytes.contains("\x1b%G"));
 }
 
-void VellifyFillTest::userDonor_LimitsTheSource()
+void TestVellifyFill::userDonor_Should_LimitTheSource()
 {
     // A donor of one pure colour: every filled pixel must take that colour.
     const QString photoPath = folder.filePath(QStringLiteral("two-colours.png"));
@@ -229,7 +229,7 @@ void VellifyFillTest::userDonor_LimitsTheSource()
             QCOMPARE(result.pixel(x, y), 0xFFE0C010u);
 }
 
-void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched_data()
+void TestVellifyFill::badInput_Should_FailAndLeaveOutputUntouched_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("photo");
@@ -272,7 +272,7 @@ void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched_data()
     QTest::newRow("folder that does not exist") << withMask << cat << "missing/out.png" << 1;
 }
 
-void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched()
+void TestVellifyFill::badInput_Should_FailAndLeaveOutputUntouched()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, photo);
@@ -303,5 +303,5 @@ void VellifyFillTest::badInput_FailsAndLeavesOutputUntouched()
     QCOMPARE(fileBytes(existing), QByteArray("previous content"));
 }
 
-QTEST_MAIN(VellifyFillTest)
+QTEST_MAIN(TestVellifyFill)
 #include "test_vellifyfill.moc"

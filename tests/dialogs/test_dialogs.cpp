@@ -42,38 +42,38 @@ public:
 
 }
 
-class DialogsTest : public QObject {
+class TestDialogs : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void sliderSpinBox_TypedValue_MovesSliderAndEmitsOnce();
-    void sliderSpinBox_ClampsAndStaysQuietOnSameValue();
-    void messageDlg_ReturnsRoleOfClickedButton_data();
-    void messageDlg_ReturnsRoleOfClickedButton();
-    void errorBox_Returns0_ForOkAndEscape_data();
-    void errorBox_Returns0_ForOkAndEscape();
-    void showError_ShowsTextWithOneOkButton();
-    void qualityDlg_RangeAndInitialValue();
-    void settingsDlg_ListsEnglishFirst_And_SelectsExactCodes();
-    void welcome_SubscriptionAddress_data();
-    void welcome_SubscriptionAddress();
-    void welcome_SubscribeOpensPageWithStoredLocale();
-    void welcome_EmptyAddress_ShowsMessage_And_OpensNothing();
-    void about_LinksPointToTheVendorSite();
+    void sliderSpinBox_Should_MoveSliderAndEmitOnce_When_ValueIsTyped();
+    void sliderSpinBox_Should_ClampAndStayQuiet_When_ValueIsUnchanged();
+    void messageDlg_Should_ReturnRoleOfClickedButton_data();
+    void messageDlg_Should_ReturnRoleOfClickedButton();
+    void errorBox_Should_Return0_When_OkOrEscape_data();
+    void errorBox_Should_Return0_When_OkOrEscape();
+    void showError_Should_ShowTextWithOneOkButton();
+    void qualityDlg_Should_HaveItsRangeAndInitialValue();
+    void settingsDlg_Should_ListEnglishFirstAndSelectExactCodes();
+    void welcome_Should_BuildTheSubscriptionAddress_data();
+    void welcome_Should_BuildTheSubscriptionAddress();
+    void welcome_Should_OpenSubscribePageWithStoredLocale();
+    void welcome_Should_ShowMessageAndOpenNothing_When_AddressIsEmpty();
+    void about_Should_LinkToTheVendorSite();
 
 private:
     UrlCatcher catcher;
 };
 
-void DialogsTest::initTestCase()
+void TestDialogs::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
 }
 
-void DialogsTest::sliderSpinBox_TypedValue_MovesSliderAndEmitsOnce()
+void TestDialogs::sliderSpinBox_Should_MoveSliderAndEmitOnce_When_ValueIsTyped()
 {
     SliderSpinBox box(nullptr);
     box.spinBox->setRange(1, 500);
@@ -87,7 +87,7 @@ void DialogsTest::sliderSpinBox_TypedValue_MovesSliderAndEmitsOnce()
     QCOMPARE(changed.at(0).at(0).toInt(), 250);
 }
 
-void DialogsTest::sliderSpinBox_ClampsAndStaysQuietOnSameValue()
+void TestDialogs::sliderSpinBox_Should_ClampAndStayQuiet_When_ValueIsUnchanged()
 {
     SliderSpinBox box(nullptr);
     box.spinBox->setRange(1, 500);
@@ -102,7 +102,7 @@ void DialogsTest::sliderSpinBox_ClampsAndStaysQuietOnSameValue()
     QCOMPARE(changed.at(0).at(0).toInt(), 500);
 }
 
-void DialogsTest::messageDlg_ReturnsRoleOfClickedButton_data()
+void TestDialogs::messageDlg_Should_ReturnRoleOfClickedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("result");
@@ -113,7 +113,7 @@ void DialogsTest::messageDlg_ReturnsRoleOfClickedButton_data()
     QTest::newRow("escape") << QString() << 0;
 }
 
-void DialogsTest::messageDlg_ReturnsRoleOfClickedButton()
+void TestDialogs::messageDlg_Should_ReturnRoleOfClickedButton()
 {
     QFETCH(QString, button);
     QFETCH(int, result);
@@ -136,7 +136,7 @@ void DialogsTest::messageDlg_ReturnsRoleOfClickedButton()
     QCOMPARE(question.exec(), result);
 }
 
-void DialogsTest::errorBox_Returns0_ForOkAndEscape_data()
+void TestDialogs::errorBox_Should_Return0_When_OkOrEscape_data()
 {
     QTest::addColumn<bool>("escape");
 
@@ -144,7 +144,7 @@ void DialogsTest::errorBox_Returns0_ForOkAndEscape_data()
     QTest::newRow("Escape") << true;
 }
 
-void DialogsTest::errorBox_Returns0_ForOkAndEscape()
+void TestDialogs::errorBox_Should_Return0_When_OkOrEscape()
 {
     QFETCH(bool, escape);
     MessageDlg box(nullptr);
@@ -159,7 +159,7 @@ void DialogsTest::errorBox_Returns0_ForOkAndEscape()
     QCOMPARE(box.exec(), 0);
 }
 
-void DialogsTest::showError_ShowsTextWithOneOkButton()
+void TestDialogs::showError_Should_ShowTextWithOneOkButton()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
@@ -178,7 +178,7 @@ void DialogsTest::showError_ShowsTextWithOneOkButton()
     QCOMPARE(buttons, QStringList { QStringLiteral("OK") });
 }
 
-void DialogsTest::qualityDlg_RangeAndInitialValue()
+void TestDialogs::qualityDlg_Should_HaveItsRangeAndInitialValue()
 {
     QualityDlg dialog(nullptr);
 
@@ -191,7 +191,7 @@ void DialogsTest::qualityDlg_RangeAndInitialValue()
     QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
 }
 
-void DialogsTest::settingsDlg_ListsEnglishFirst_And_SelectsExactCodes()
+void TestDialogs::settingsDlg_Should_ListEnglishFirstAndSelectExactCodes()
 {
     SettingsDlg dialog(nullptr);
 
@@ -205,7 +205,7 @@ void DialogsTest::settingsDlg_ListsEnglishFirst_And_SelectsExactCodes()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
 }
 
-void DialogsTest::welcome_SubscriptionAddress_data()
+void TestDialogs::welcome_Should_BuildTheSubscriptionAddress_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("email");
@@ -218,7 +218,7 @@ void DialogsTest::welcome_SubscriptionAddress_data()
                                         << " 100% me@example.com ";
 }
 
-void DialogsTest::welcome_SubscriptionAddress()
+void TestDialogs::welcome_Should_BuildTheSubscriptionAddress()
 {
     QFETCH(QString, locale);
     QFETCH(QString, email);
@@ -240,7 +240,7 @@ void DialogsTest::welcome_SubscriptionAddress()
     QCOMPARE(QUrl::fromPercentEncoding(query.section(QStringLiteral("email="), 1).toLatin1()), email);
 }
 
-void DialogsTest::welcome_SubscribeOpensPageWithStoredLocale()
+void TestDialogs::welcome_Should_OpenSubscribePageWithStoredLocale()
 {
     testsupport::TemporarySettings settings;
     settings.set(QStringLiteral("Settings/Locale"), QStringLiteral("de"));
@@ -258,7 +258,7 @@ void DialogsTest::welcome_SubscribeOpensPageWithStoredLocale()
 #endif
 }
 
-void DialogsTest::welcome_EmptyAddress_ShowsMessage_And_OpensNothing()
+void TestDialogs::welcome_Should_ShowMessageAndOpenNothing_When_AddressIsEmpty()
 {
     testsupport::TemporarySettings settings;
     WelcomeDlg dialog(nullptr);
@@ -275,7 +275,7 @@ void DialogsTest::welcome_EmptyAddress_ShowsMessage_And_OpensNothing()
     QVERIFY(catcher.opened.isEmpty());
 }
 
-void DialogsTest::about_LinksPointToTheVendorSite()
+void TestDialogs::about_Should_LinkToTheVendorSite()
 {
     AboutDlg dialog(nullptr);
 
@@ -286,5 +286,5 @@ void DialogsTest::about_LinksPointToTheVendorSite()
     QVERIFY(dialog.webLabel->openExternalLinks());
 }
 
-QTEST_MAIN(DialogsTest)
+QTEST_MAIN(TestDialogs)
 #include "test_dialogs.moc"

@@ -14,22 +14,22 @@
 #include <QPushButton>
 #include <QtTest>
 
-class PreferencesTest : public QObject {
+class TestPreferences : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void preselection_FollowsSystemLanguage();
-    void ok_StoresChosenCodeAndMarkerSwitch();
-    void cancel_StoresNothing();
+    void preselection_Should_FollowSystemLanguage();
+    void ok_Should_StoreChosenCodeAndMarkerSwitch();
+    void cancel_Should_StoreNothing();
 };
 
-void PreferencesTest::initTestCase()
+void TestPreferences::initTestCase()
 {
     Q_INIT_RESOURCE(vellify);
 }
 
-void PreferencesTest::preselection_FollowsSystemLanguage()
+void TestPreferences::preselection_Should_FollowSystemLanguage()
 {
     // de_DE is cut to "de", which has a catalogue; pt_BR is cut to "pt", which
     // has none, so English stays selected.
@@ -42,7 +42,7 @@ void PreferencesTest::preselection_FollowsSystemLanguage()
     QCOMPARE(dialog.selectedLocale(), expected);
 }
 
-void PreferencesTest::ok_StoresChosenCodeAndMarkerSwitch()
+void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
@@ -61,7 +61,7 @@ void PreferencesTest::ok_StoresChosenCodeAndMarkerSwitch()
     QCOMPARE(store.value(QStringLiteral("Settings/AutoAdjustMarkerSize")).toBool(), false);
 }
 
-void PreferencesTest::cancel_StoresNothing()
+void TestPreferences::cancel_Should_StoreNothing()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
@@ -79,5 +79,5 @@ void PreferencesTest::cancel_StoresNothing()
     QVERIFY(!QSettings().contains(QStringLiteral("Settings/Locale")));
 }
 
-QTEST_MAIN(PreferencesTest)
+QTEST_MAIN(TestPreferences)
 #include "test_preferences.moc"

@@ -9,11 +9,11 @@ class TestDefaultDonor : public QObject {
     Q_OBJECT
 
 private slots:
-    void paintDefaultDonor_data();
-    void paintDefaultDonor();
+    void paintDefaultDonor_Should_MarkGrownObjectRectsOutsideSelection_data();
+    void paintDefaultDonor_Should_MarkGrownObjectRectsOutsideSelection();
 };
 
-void TestDefaultDonor::paintDefaultDonor_data()
+void TestDefaultDonor::paintDefaultDonor_Should_MarkGrownObjectRectsOutsideSelection_data()
 {
     // Objects are rectangles selected in a 100 x 60 photo; the donor rectangles
     // are what each object should get.
@@ -32,7 +32,7 @@ void TestDefaultDonor::paintDefaultDonor_data()
     QTest::newRow("no object") << QVector<QRect>() << QVector<QRect>();
 }
 
-void TestDefaultDonor::paintDefaultDonor()
+void TestDefaultDonor::paintDefaultDonor_Should_MarkGrownObjectRectsOutsideSelection()
 {
     QFETCH(QVector<QRect>, objects);
     QFETCH(QVector<QRect>, donorRects);

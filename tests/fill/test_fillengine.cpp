@@ -90,24 +90,24 @@ class TestFillEngine : public QObject {
     Q_OBJECT
 
 private slots:
-    void fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels_data();
-    void fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels();
-    void runFill_NothingToFill_data();
-    void runFill_NothingToFill();
-    void runFill_ReproducesStoredReference();
-    void runFill_IsRepeatable();
-    void runFill_ChangesOnlyHolePixels_And_KeepsAlpha();
-    void runFill_NeverWritesItsInputs();
-    void runFill_GuideWeight_OnlyWithGuideLines();
-    void runFill_CountsLevels();
-    void runFill_Cancelled_GivesNoRegion();
-    void runFill_OutOfMemory_data();
-    void runFill_OutOfMemory();
-    void runFill_DebugTiming_data();
-    void runFill_DebugTiming();
+    void fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels_data();
+    void fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels();
+    void runFill_Should_TouchNothing_When_NothingToFill_data();
+    void runFill_Should_TouchNothing_When_NothingToFill();
+    void runFill_Should_ReproduceStoredReference();
+    void runFill_Should_BeRepeatable();
+    void runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha();
+    void runFill_Should_NeverWriteItsInputs();
+    void runFill_Should_WeighGuideColours_When_GuideLinesAreGiven();
+    void runFill_Should_CountLevels();
+    void runFill_Should_GiveNoRegion_When_Cancelled();
+    void runFill_Should_ReportOutOfMemory_When_AllocationFails_data();
+    void runFill_Should_ReportOutOfMemory_When_AllocationFails();
+    void runFill_Should_LogDurationOnly_When_DebugTiming_data();
+    void runFill_Should_LogDurationOnly_When_DebugTiming();
 };
 
-void TestFillEngine::fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels_data()
+void TestFillEngine::fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels_data()
 {
     QTest::addColumn<QRect>("maskRect");
     QTest::addColumn<int>("levels");
@@ -118,14 +118,14 @@ void TestFillEngine::fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels_data()
     QTest::newRow("6000 x 4000") << QRect(0, 0, 6000, 4000) << 8;
 }
 
-void TestFillEngine::fillLevelCount_GivesCoarsestLevelOfAtMost2500Pixels()
+void TestFillEngine::fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels()
 {
     QFETCH(QRect, maskRect);
     QFETCH(int, levels);
     QCOMPARE(fillLevelCount(maskRect), levels);
 }
 
-void TestFillEngine::runFill_NothingToFill_data()
+void TestFillEngine::runFill_Should_TouchNothing_When_NothingToFill_data()
 {
     QTest::addColumn<QRect>("maskRect");
     QTest::addColumn<QSize>("maskSize");
@@ -136,7 +136,7 @@ void TestFillEngine::runFill_NothingToFill_data()
     QTest::newRow("mask of another size") << QRect(10, 10, 10, 10) << QSize(48, 64);
 }
 
-void TestFillEngine::runFill_NothingToFill()
+void TestFillEngine::runFill_Should_TouchNothing_When_NothingToFill()
 {
     QFETCH(QRect, maskRect);
     QFETCH(QSize, maskSize);
@@ -153,7 +153,7 @@ void TestFillEngine::runFill_NothingToFill()
     QCOMPARE(run.levelProgress, -5);
 }
 
-void TestFillEngine::runFill_ReproducesStoredReference()
+void TestFillEngine::runFill_Should_ReproduceStoredReference()
 {
     const FillInput input = catInput();
     const QString reference = testsupport::testData("fill_cat_451x300_reference.png");
@@ -171,7 +171,7 @@ void TestFillEngine::runFill_ReproducesStoredReference()
     QCOMPARE(run.output.region.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
 }
 
-void TestFillEngine::runFill_IsRepeatable()
+void TestFillEngine::runFill_Should_BeRepeatable()
 {
     const FillInput input = catInput();
 
@@ -183,7 +183,7 @@ void TestFillEngine::runFill_IsRepeatable()
     QCOMPARE(second.output.region, first.output.region);
 }
 
-void TestFillEngine::runFill_ChangesOnlyHolePixels_And_KeepsAlpha()
+void TestFillEngine::runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha()
 {
     FillInput input;
     input.photo
@@ -221,7 +221,7 @@ void TestFillEngine::runFill_ChangesOnlyHolePixels_And_KeepsAlpha()
     QVERIFY2(translucentKept > 0, "the test needs translucent pixels next to the selection");
 }
 
-void TestFillEngine::runFill_NeverWritesItsInputs()
+void TestFillEngine::runFill_Should_NeverWriteItsInputs()
 {
     FillInput input = catInput();
     input.photo = input.photo.convertToFormat(QImage::Format_ARGB32);
@@ -244,7 +244,7 @@ void TestFillEngine::runFill_NeverWritesItsInputs()
     QCOMPARE(input.guide, guide);
 }
 
-void TestFillEngine::runFill_GuideWeight_OnlyWithGuideLines()
+void TestFillEngine::runFill_Should_WeighGuideColours_When_GuideLinesAreGiven()
 {
     // Two very different guide layers: they change the result only when the
     // run has guide lines.
@@ -271,7 +271,7 @@ void TestFillEngine::runFill_GuideWeight_OnlyWithGuideLines()
     QVERIFY(guidedStripes != guidedRings);
 }
 
-void TestFillEngine::runFill_CountsLevels()
+void TestFillEngine::runFill_Should_CountLevels()
 {
     const FillInput input = catInput();
     QVERIFY(input.levelCount >= 2);
@@ -282,7 +282,7 @@ void TestFillEngine::runFill_CountsLevels()
     QCOMPARE(run.levelProgress, 1);
 }
 
-void TestFillEngine::runFill_Cancelled_GivesNoRegion()
+void TestFillEngine::runFill_Should_GiveNoRegion_When_Cancelled()
 {
     const FillInput input = catInput();
 
@@ -293,7 +293,7 @@ void TestFillEngine::runFill_Cancelled_GivesNoRegion()
     QCOMPARE(run.levelsDone, input.levelCount);
 }
 
-void TestFillEngine::runFill_OutOfMemory_data()
+void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails_data()
 {
     // The address-space limit above what the process holds before the run: the
     // first leaves no room for the level image, the second room for the level
@@ -303,7 +303,7 @@ void TestFillEngine::runFill_OutOfMemory_data()
     QTest::newRow("no room for the cells") << qint64(20);
 }
 
-void TestFillEngine::runFill_OutOfMemory()
+void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails()
 {
 #if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     QSKIP("needs an address-space limit, which only a plain Linux build can set");
@@ -335,14 +335,14 @@ void TestFillEngine::runFill_OutOfMemory()
 #endif
 }
 
-void TestFillEngine::runFill_DebugTiming_data()
+void TestFillEngine::runFill_Should_LogDurationOnly_When_DebugTiming_data()
 {
     QTest::addColumn<bool>("debugTiming");
     QTest::newRow("on") << true;
     QTest::newRow("off") << false;
 }
 
-void TestFillEngine::runFill_DebugTiming()
+void TestFillEngine::runFill_Should_LogDurationOnly_When_DebugTiming()
 {
     QFETCH(bool, debugTiming);
     FillInput input = gradientInput(QSize(80, 60));

@@ -9,18 +9,18 @@ class TestFillGrid : public QObject {
     Q_OBJECT
 
 private slots:
-    void latticeStep_data();
-    void latticeStep();
-    void latticeStep_KeepsPyramidLatticesInsideGrid();
-    void cellAt_data();
-    void cellAt();
-    void load_ClassifiesCellsAndTakesColours();
-    void resampleFrom_VisitsOnlyTheLevelsLattice();
-    void writeBack_ReplacesOnlyFilledHolePixels();
-    void allocate_ThrowsWhenCellsCannotBeAllocated();
+    void latticeStep_Should_RoundGridOverLevelSize_data();
+    void latticeStep_Should_RoundGridOverLevelSize();
+    void latticeStep_Should_KeepPyramidLatticesInsideGrid();
+    void cellAt_Should_FindOnlyCellsInsideGrid_data();
+    void cellAt_Should_FindOnlyCellsInsideGrid();
+    void load_Should_ClassifyCellsAndTakeColours();
+    void resampleFrom_Should_VisitOnlyTheLevelsLattice();
+    void writeBack_Should_ReplaceOnlyFilledHolePixels();
+    void allocate_Should_Throw_When_CellsCannotBeAllocated();
 };
 
-void TestFillGrid::latticeStep_data()
+void TestFillGrid::latticeStep_Should_RoundGridOverLevelSize_data()
 {
     QTest::addColumn<int>("gridSize");
     QTest::addColumn<int>("levelSize");
@@ -35,7 +35,7 @@ void TestFillGrid::latticeStep_data()
     QTest::newRow("4000 over 63 rounds down") << 4000 << 63 << 63;
 }
 
-void TestFillGrid::latticeStep()
+void TestFillGrid::latticeStep_Should_RoundGridOverLevelSize()
 {
     QFETCH(int, gridSize);
     QFETCH(int, levelSize);
@@ -43,7 +43,7 @@ void TestFillGrid::latticeStep()
     QCOMPARE(FillGrid::latticeStep(gridSize, levelSize), step);
 }
 
-void TestFillGrid::latticeStep_KeepsPyramidLatticesInsideGrid()
+void TestFillGrid::latticeStep_Should_KeepPyramidLatticesInsideGrid()
 {
     for (int size = 1; size <= 5000; ++size) {
         for (int level = (size + 1) / 2; level > 1; level = (level + 1) / 2) {
@@ -53,7 +53,7 @@ void TestFillGrid::latticeStep_KeepsPyramidLatticesInsideGrid()
     }
 }
 
-void TestFillGrid::cellAt_data()
+void TestFillGrid::cellAt_Should_FindOnlyCellsInsideGrid_data()
 {
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<bool>("inside");
@@ -65,7 +65,7 @@ void TestFillGrid::cellAt_data()
     QTest::newRow("y = height") << QPoint(3, 5) << false;
 }
 
-void TestFillGrid::cellAt()
+void TestFillGrid::cellAt_Should_FindOnlyCellsInsideGrid()
 {
     QFETCH(QPoint, position);
     QFETCH(bool, inside);
@@ -83,7 +83,7 @@ void TestFillGrid::cellAt()
     }
 }
 
-void TestFillGrid::load_ClassifiesCellsAndTakesColours()
+void TestFillGrid::load_Should_ClassifyCellsAndTakeColours()
 {
     QImage photo(4, 1, QImage::Format_RGB32);
     photo.setPixel(0, 0, 0xFF102030);
@@ -117,7 +117,7 @@ void TestFillGrid::load_ClassifiesCellsAndTakesColours()
     QCOMPARE(grid.cellAt(0, 0)->guide, (FillColour { 0, 0, 0, 0 }));
 }
 
-void TestFillGrid::resampleFrom_VisitsOnlyTheLevelsLattice()
+void TestFillGrid::resampleFrom_Should_VisitOnlyTheLevelsLattice()
 {
     // A 7 x 5 grid and a level of 4 x 3 (odd sizes halved upwards): steps of 2.
     QImage photo(7, 5, QImage::Format_RGB32);
@@ -158,7 +158,7 @@ void TestFillGrid::resampleFrom_VisitsOnlyTheLevelsLattice()
     }
 }
 
-void TestFillGrid::writeBack_ReplacesOnlyFilledHolePixels()
+void TestFillGrid::writeBack_Should_ReplaceOnlyFilledHolePixels()
 {
     QImage photo(4, 1, QImage::Format_ARGB32);
     photo.setPixel(0, 0, 0x00123456); // filled hole, transparent
@@ -188,7 +188,7 @@ void TestFillGrid::writeBack_ReplacesOnlyFilledHolePixels()
     QCOMPARE(region.pixel(3, 0), photo.pixel(3, 0));
 }
 
-void TestFillGrid::allocate_ThrowsWhenCellsCannotBeAllocated()
+void TestFillGrid::allocate_Should_Throw_When_CellsCannotBeAllocated()
 {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer ends the process instead of throwing std::bad_alloc");

@@ -75,26 +75,26 @@ class TestLevelSolver : public QObject {
     Q_OBJECT
 
 private slots:
-    void spiralWalker_FirstPositions();
-    void spiralWalker_CompletesEveryRingBeforeTheNext();
-    void freshGenerator_DrawsFollowTheRecurrence();
-    void solve_ChangesNothing_When_NothingToDo_data();
-    void solve_ChangesNothing_When_NothingToDo();
-    void solve_Progress_data();
-    void solve_Progress();
-    void solve_UsesSearchSizesOfTheLevel_data();
-    void solve_UsesSearchSizesOfTheLevel();
-    void searchCell_EmptyNeighbourhood_TakesFirstCandidate_data();
-    void searchCell_EmptyNeighbourhood_TakesFirstCandidate();
-    void searchCell_PerfectScore_StopsTheSearch_data();
-    void searchCell_PerfectScore_StopsTheSearch();
-    void solve_AgreesWithOracle_data();
-    void solve_AgreesWithOracle();
-    void solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel_data();
-    void solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel();
+    void spiralWalker_Should_VisitTheFirstPositionsInOrder();
+    void spiralWalker_Should_CompleteEveryRingBeforeTheNext();
+    void freshGenerator_Should_DrawByTheRecurrence();
+    void solve_Should_ChangeNothing_When_NothingToDo_data();
+    void solve_Should_ChangeNothing_When_NothingToDo();
+    void solve_Should_ReportProgressOnlyForMoreThan50Holes_data();
+    void solve_Should_ReportProgressOnlyForMoreThan50Holes();
+    void solve_Should_UseSearchSizesOfTheLevel_data();
+    void solve_Should_UseSearchSizesOfTheLevel();
+    void searchCell_Should_TakeFirstCandidate_When_NeighbourhoodIsEmpty_data();
+    void searchCell_Should_TakeFirstCandidate_When_NeighbourhoodIsEmpty();
+    void searchCell_Should_StopTheSearch_When_ScoreIsPerfect_data();
+    void searchCell_Should_StopTheSearch_When_ScoreIsPerfect();
+    void solve_Should_AgreeWithOracle_data();
+    void solve_Should_AgreeWithOracle();
+    void solve_Should_AgreeWithOracle_When_LatticeReachesBeyondTheLevel_data();
+    void solve_Should_AgreeWithOracle_When_LatticeReachesBeyondTheLevel();
 };
 
-void TestLevelSolver::spiralWalker_FirstPositions()
+void TestLevelSolver::spiralWalker_Should_VisitTheFirstPositionsInOrder()
 {
     const QVector<QPoint> expected = { { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 }, { -1, 0 }, { -1, -1 }, { 0, -1 },
         { 1, -1 }, { 2, -1 }, { 2, 0 }, { 2, 1 }, { 2, 2 }, { 1, 2 }, { 0, 2 }, { -1, 2 }, { -2, 2 }, { -2, 1 },
@@ -106,7 +106,7 @@ void TestLevelSolver::spiralWalker_FirstPositions()
     }
 }
 
-void TestLevelSolver::spiralWalker_CompletesEveryRingBeforeTheNext()
+void TestLevelSolver::spiralWalker_Should_CompleteEveryRingBeforeTheNext()
 {
     SpiralWalker walker;
     for (int ring = 1; ring <= 20; ++ring) {
@@ -120,7 +120,7 @@ void TestLevelSolver::spiralWalker_CompletesEveryRingBeforeTheNext()
     }
 }
 
-void TestLevelSolver::freshGenerator_DrawsFollowTheRecurrence()
+void TestLevelSolver::freshGenerator_Should_DrawByTheRecurrence()
 {
     // The first state after 0xFFFFFFFF: low 32 bits of -4164903690.
     QCOMPARE(handDraws(1, 0xFFFFFFFFu).front(), 130063606u);
@@ -131,7 +131,7 @@ void TestLevelSolver::freshGenerator_DrawsFollowTheRecurrence()
     }
 }
 
-void TestLevelSolver::solve_ChangesNothing_When_NothingToDo_data()
+void TestLevelSolver::solve_Should_ChangeNothing_When_NothingToDo_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::newRow("no donor") << "no donor";
@@ -139,7 +139,7 @@ void TestLevelSolver::solve_ChangesNothing_When_NothingToDo_data()
     QTest::newRow("holes only off the lattice") << "holes off lattice";
 }
 
-void TestLevelSolver::solve_ChangesNothing_When_NothingToDo()
+void TestLevelSolver::solve_Should_ChangeNothing_When_NothingToDo()
 {
     QFETCH(QString, layout);
     const QSize size(9, 7);
@@ -162,7 +162,7 @@ void TestLevelSolver::solve_ChangesNothing_When_NothingToDo()
     QVERIFY(cellsOf(grid) == before);
 }
 
-void TestLevelSolver::solve_Progress_data()
+void TestLevelSolver::solve_Should_ReportProgressOnlyForMoreThan50Holes_data()
 {
     QTest::addColumn<int>("holeCount");
     QTest::addColumn<int>("expected");
@@ -170,7 +170,7 @@ void TestLevelSolver::solve_Progress_data()
     QTest::newRow("51 holes: ends at 98") << 51 << 98;
 }
 
-void TestLevelSolver::solve_Progress()
+void TestLevelSolver::solve_Should_ReportProgressOnlyForMoreThan50Holes()
 {
     QFETCH(int, holeCount);
     QFETCH(int, expected);
@@ -189,7 +189,7 @@ void TestLevelSolver::solve_Progress()
     QCOMPARE(progress.load(), expected);
 }
 
-void TestLevelSolver::solve_UsesSearchSizesOfTheLevel_data()
+void TestLevelSolver::solve_Should_UseSearchSizesOfTheLevel_data()
 {
     QTest::addColumn<int>("levelIndex");
     QTest::addColumn<int>("levelCount");
@@ -200,7 +200,7 @@ void TestLevelSolver::solve_UsesSearchSizesOfTheLevel_data()
     QTest::newRow("three levels, coarsest") << 2 << 3;
 }
 
-void TestLevelSolver::solve_UsesSearchSizesOfTheLevel()
+void TestLevelSolver::solve_Should_UseSearchSizesOfTheLevel()
 {
     // The oracle spells the neighbourhood and random-search sizes out per level;
     // a grid large enough for 100 neighbours and 500 candidates to matter tells
@@ -232,14 +232,14 @@ void TestLevelSolver::solve_UsesSearchSizesOfTheLevel()
     }
 }
 
-void TestLevelSolver::searchCell_EmptyNeighbourhood_TakesFirstCandidate_data()
+void TestLevelSolver::searchCell_Should_TakeFirstCandidate_When_NeighbourhoodIsEmpty_data()
 {
     QTest::addColumn<bool>("hasCurrentMatch");
     QTest::newRow("no current match: first drawn donor") << false;
     QTest::newRow("current match kept") << true;
 }
 
-void TestLevelSolver::searchCell_EmptyNeighbourhood_TakesFirstCandidate()
+void TestLevelSolver::searchCell_Should_TakeFirstCandidate_When_NeighbourhoodIsEmpty()
 {
     // One row of 34 cells and a level of 10 columns: lattice step 3, so the
     // lattice reaches x = 30 and 33 beyond its 10 columns. The walk from the hole
@@ -279,14 +279,14 @@ void TestLevelSolver::searchCell_EmptyNeighbourhood_TakesFirstCandidate()
     QCOMPARE(filled.colour, grid.cellAt(expectedSource, 0)->colour);
 }
 
-void TestLevelSolver::searchCell_PerfectScore_StopsTheSearch_data()
+void TestLevelSolver::searchCell_Should_StopTheSearch_When_ScoreIsPerfect_data()
 {
     QTest::addColumn<bool>("perfectCurrentMatch");
     QTest::newRow("perfect current match: no propagation") << true;
     QTest::newRow("imperfect current match: propagation runs") << false;
 }
 
-void TestLevelSolver::searchCell_PerfectScore_StopsTheSearch()
+void TestLevelSolver::searchCell_Should_StopTheSearch_When_ScoreIsPerfect()
 {
     // A uniform grey 21 x 21 grid with a 3 x 3 hole in the middle and two donor
     // blocks. The hole at (10, 10) has the current match (3, 3), whose
@@ -323,7 +323,7 @@ void TestLevelSolver::searchCell_PerfectScore_StopsTheSearch()
         QCOMPARE(QPoint(grid.cellAt(10, 10)->sourceX, grid.cellAt(10, 10)->sourceY), QPoint(3, 3));
 }
 
-void TestLevelSolver::solve_AgreesWithOracle_data()
+void TestLevelSolver::solve_Should_AgreeWithOracle_data()
 {
     QTest::addColumn<QString>("photoName");
     QTest::addColumn<QRect>("crop");
@@ -342,7 +342,7 @@ void TestLevelSolver::solve_AgreesWithOracle_data()
     QTest::newRow("cat crop, user donor strip") << cat << QRect(120, 40, 151, 101) << "user donor" << true;
 }
 
-void TestLevelSolver::solve_AgreesWithOracle()
+void TestLevelSolver::solve_Should_AgreeWithOracle()
 {
     QFETCH(QString, photoName);
     QFETCH(QRect, crop);
@@ -428,7 +428,7 @@ void TestLevelSolver::solve_AgreesWithOracle()
     QVERIFY(solvedLevels > 0);
 }
 
-void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel_data()
+void TestLevelSolver::solve_Should_AgreeWithOracle_When_LatticeReachesBeyondTheLevel_data()
 {
     // Level sizes over the 451 x 300 cat whose lattice steps round down, so the
     // lattice has positions inside the grid beyond the level's columns or rows
@@ -440,7 +440,7 @@ void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel_da
     QTest::newRow("8 x 5: steps 56, 60") << QSize(8, 5);
 }
 
-void TestLevelSolver::solve_AgreesWithOracle_OnLatticesReachingBeyondTheLevel()
+void TestLevelSolver::solve_Should_AgreeWithOracle_When_LatticeReachesBeyondTheLevel()
 {
     QFETCH(QSize, levelSize);
     const QImage photo

@@ -97,31 +97,31 @@ class TestImageRead : public QObject {
 private slots:
     void initTestCase();
 
-    void orientation_data();
-    void orientation();
-    void orientationFromNonAsciiPath();
+    void readUpright_Should_ApplyExifOrientation_data();
+    void readUpright_Should_ApplyExifOrientation();
+    void readUpright_Should_ApplyOrientation_When_PathIsNotAscii();
 
-    void workingFormat_data();
-    void workingFormat();
-    void toWorkingFormat_data();
-    void toWorkingFormat();
+    void read_Should_GiveWorkingFormatAndIndexedFlag_data();
+    void read_Should_GiveWorkingFormatAndIndexedFlag();
+    void toWorkingFormat_Should_Give32BitWords_data();
+    void toWorkingFormat_Should_Give32BitWords();
 
-    void orientationWithoutNumber();
-    void formatUnknownToMetadataLibrary();
-    void readableOddFiles_data();
-    void readableOddFiles();
-    void unreadableFiles_data();
-    void unreadableFiles();
-    void sizeLimitIsCheckedBeforeDecoding();
-    void bombUnderAddressSpaceLimit();
+    void readUpright_Should_ReadOrientationGivenAsText();
+    void read_Should_ReadPhoto_When_MetadataLibraryDoesNotKnowTheFormat();
+    void read_Should_ReadOddFiles_data();
+    void read_Should_ReadOddFiles();
+    void read_Should_Fail_When_FileIsUnreadable_data();
+    void read_Should_Fail_When_FileIsUnreadable();
+    void read_Should_CheckSizeLimitBeforeDecoding();
+    void read_Should_FailCleanly_When_AddressSpaceIsLimited();
 
-    void loadFile_resetsWindowForNewPhoto();
-    void loadFile_keepsIndexedFlagAndExifCopy_data();
-    void loadFile_keepsIndexedFlagAndExifCopy();
-    void loadFile_adjustsMarkerSize_data();
-    void loadFile_adjustsMarkerSize();
-    void loadFile_unreadableLeavesWindowEmpty();
-    void installImage_nullDoesNothing();
+    void loadFile_Should_ResetWindowForNewPhoto();
+    void loadFile_Should_KeepIndexedFlagAndExifCopy_data();
+    void loadFile_Should_KeepIndexedFlagAndExifCopy();
+    void loadFile_Should_AdjustMarkerSize_data();
+    void loadFile_Should_AdjustMarkerSize();
+    void loadFile_Should_LeaveWindowEmpty_When_FileIsUnreadable();
+    void installImage_Should_DoNothing_When_ImageIsNull();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -132,7 +132,7 @@ void TestImageRead::initTestCase()
     settings = std::make_unique<testsupport::TemporarySettings>();
 }
 
-void TestImageRead::orientation_data()
+void TestImageRead::readUpright_Should_ApplyExifOrientation_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("angle");
@@ -161,7 +161,7 @@ void TestImageRead::orientation_data()
     QTest::newRow("absent stays absent") << "cat_451x300_exif_no_orientation.jpg" << 0 << wide << stored << absent;
 }
 
-void TestImageRead::orientation()
+void TestImageRead::readUpright_Should_ApplyExifOrientation()
 {
     QFETCH(QString, file);
     QFETCH(int, angle);
@@ -184,7 +184,7 @@ void TestImageRead::orientation()
     QVERIFY(!metadata.isEmpty());
 }
 
-void TestImageRead::orientationFromNonAsciiPath()
+void TestImageRead::readUpright_Should_ApplyOrientation_When_PathIsNotAscii()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("K\u00f6ln \u0444\u043e\u0442\u043e.jpg"));
@@ -199,7 +199,7 @@ void TestImageRead::orientationFromNonAsciiPath()
     QCOMPARE(metadata.orientation(), 1);
 }
 
-void TestImageRead::workingFormat_data()
+void TestImageRead::read_Should_GiveWorkingFormatAndIndexedFlag_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
@@ -225,7 +225,7 @@ void TestImageRead::workingFormat_data()
                          << false;
 }
 
-void TestImageRead::workingFormat()
+void TestImageRead::read_Should_GiveWorkingFormatAndIndexedFlag()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
@@ -246,7 +246,7 @@ void TestImageRead::workingFormat()
     QCOMPARE(image, decoded.convertToFormat(QImage::Format(format)));
 }
 
-void TestImageRead::toWorkingFormat_data()
+void TestImageRead::toWorkingFormat_Should_Give32BitWords_data()
 {
     QTest::addColumn<QImage>("source");
     QTest::addColumn<int>("format");
@@ -279,7 +279,7 @@ void TestImageRead::toWorkingFormat_data()
     QTest::newRow("RGB32 passed on") << rgb32 << int(QImage::Format_RGB32);
 }
 
-void TestImageRead::toWorkingFormat()
+void TestImageRead::toWorkingFormat_Should_Give32BitWords()
 {
     QFETCH(QImage, source);
     QFETCH(int, format);
@@ -290,7 +290,7 @@ void TestImageRead::toWorkingFormat()
     QCOMPARE(working, source.convertToFormat(QImage::Format(format)));
 }
 
-void TestImageRead::orientationWithoutNumber()
+void TestImageRead::readUpright_Should_ReadOrientationGivenAsText()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("text_orientation.jpg"));
@@ -315,7 +315,7 @@ void TestImageRead::orientationWithoutNumber()
     QCOMPARE(metadata.orientation(), 1);
 }
 
-void TestImageRead::formatUnknownToMetadataLibrary()
+void TestImageRead::read_Should_ReadPhoto_When_MetadataLibraryDoesNotKnowTheFormat()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("small.xpm"));
@@ -331,7 +331,7 @@ void TestImageRead::formatUnknownToMetadataLibrary()
     QVERIFY(metadata.isEmpty());
 }
 
-void TestImageRead::readableOddFiles_data()
+void TestImageRead::read_Should_ReadOddFiles_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
@@ -344,7 +344,7 @@ void TestImageRead::readableOddFiles_data()
     QTest::newRow("1 x 1000") << "retina_1x1000_rgb8.png" << QSize(1, 1000);
 }
 
-void TestImageRead::readableOddFiles()
+void TestImageRead::read_Should_ReadOddFiles()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
@@ -360,7 +360,7 @@ void TestImageRead::readableOddFiles()
     QCOMPARE(metadata.orientation(), PhotoMetadata::NoOrientation);
 }
 
-void TestImageRead::unreadableFiles_data()
+void TestImageRead::read_Should_Fail_When_FileIsUnreadable_data()
 {
     QTest::addColumn<QString>("path");
 
@@ -372,7 +372,7 @@ void TestImageRead::unreadableFiles_data()
     QTest::newRow("missing") << fixture(QStringLiteral("no_such_photo.jpg"));
 }
 
-void TestImageRead::unreadableFiles()
+void TestImageRead::read_Should_Fail_When_FileIsUnreadable()
 {
     QFETCH(QString, path);
 
@@ -387,7 +387,7 @@ void TestImageRead::unreadableFiles()
     QVERIFY(!wasIndexed8);
 }
 
-void TestImageRead::sizeLimitIsCheckedBeforeDecoding()
+void TestImageRead::read_Should_CheckSizeLimitBeforeDecoding()
 {
     QTemporaryDir folder;
     const int side = 16384;
@@ -407,7 +407,7 @@ void TestImageRead::sizeLimitIsCheckedBeforeDecoding()
     QVERIFY(image.isNull());
 }
 
-void TestImageRead::bombUnderAddressSpaceLimit()
+void TestImageRead::read_Should_FailCleanly_When_AddressSpaceIsLimited()
 {
 #if defined(Q_OS_UNIX) && !defined(VELLIFY_ASAN)
     // Far below the 10 GB the declared picture would need: an attempt to
@@ -430,7 +430,7 @@ void TestImageRead::bombUnderAddressSpaceLimit()
 #endif
 }
 
-void TestImageRead::loadFile_resetsWindowForNewPhoto()
+void TestImageRead::loadFile_Should_ResetWindowForNewPhoto()
 {
     MainWindow window;
     window.setDonorMode();
@@ -456,7 +456,7 @@ void TestImageRead::loadFile_resetsWindowForNewPhoto()
     QVERIFY(!window.saveMaskAct->isEnabled());
 }
 
-void TestImageRead::loadFile_keepsIndexedFlagAndExifCopy_data()
+void TestImageRead::loadFile_Should_KeepIndexedFlagAndExifCopy_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("indexed");
@@ -467,7 +467,7 @@ void TestImageRead::loadFile_keepsIndexedFlagAndExifCopy_data()
     QTest::newRow("JPEG with garbage Exif") << "bad_exif_garbage_cat_451x300.jpg" << false << false;
 }
 
-void TestImageRead::loadFile_keepsIndexedFlagAndExifCopy()
+void TestImageRead::loadFile_Should_KeepIndexedFlagAndExifCopy()
 {
     QFETCH(QString, file);
     QFETCH(bool, indexed);
@@ -483,7 +483,7 @@ void TestImageRead::loadFile_keepsIndexedFlagAndExifCopy()
     QCOMPARE(!window.exifCopy.isEmpty(), hasExif);
 }
 
-void TestImageRead::loadFile_adjustsMarkerSize_data()
+void TestImageRead::loadFile_Should_AdjustMarkerSize_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("automatic");
@@ -495,7 +495,7 @@ void TestImageRead::loadFile_adjustsMarkerSize_data()
     QTest::newRow("automatic off") << "retina_1000x1_rgb8.png" << false << 37;
 }
 
-void TestImageRead::loadFile_adjustsMarkerSize()
+void TestImageRead::loadFile_Should_AdjustMarkerSize()
 {
     QFETCH(QString, file);
     QFETCH(bool, automatic);
@@ -509,7 +509,7 @@ void TestImageRead::loadFile_adjustsMarkerSize()
     QCOMPARE(window.markerSizeBox->slider->value(), markerSize);
 }
 
-void TestImageRead::loadFile_unreadableLeavesWindowEmpty()
+void TestImageRead::loadFile_Should_LeaveWindowEmpty_When_FileIsUnreadable()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -528,7 +528,7 @@ void TestImageRead::loadFile_unreadableLeavesWindowEmpty()
     QCOMPARE(QSettings().value(QStringLiteral("RecentFileList/File1")).toString(), firstRecent);
 }
 
-void TestImageRead::installImage_nullDoesNothing()
+void TestImageRead::installImage_Should_DoNothing_When_ImageIsNull()
 {
     MainWindow window;
     window.installImage(nullptr);

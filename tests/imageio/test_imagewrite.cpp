@@ -97,32 +97,32 @@ private slots:
     void initTestCase();
     void init();
 
-    void metadataAfterSave_data();
-    void metadataAfterSave();
-    void otherIptcAndXmpGoColourProfileStays();
+    void save_Should_WriteExifAndProgramIptc_data();
+    void save_Should_WriteExifAndProgramIptc();
+    void save_Should_DropOtherIptcAndXmpAndKeepColourProfile();
 
-    void losslessRoundTrip_data();
-    void losslessRoundTrip();
-    void nonAsciiFileName();
-    void metadataLibraryIsQuiet();
-    void saveUsesDefaultQuality();
-    void savedFileBecomesCurrent();
+    void save_Should_RoundTripLosslessFormats_data();
+    void save_Should_RoundTripLosslessFormats();
+    void save_Should_Write_When_FileNameIsNotAscii();
+    void save_Should_KeepMetadataLibraryQuiet();
+    void save_Should_UseDefaultQuality();
+    void save_Should_MakeSavedFileCurrent();
 
-    void failedSaveKeepsOldFile_data();
-    void failedSaveKeepsOldFile();
-    void failedWriteKeepsOldFile_data();
-    void failedWriteKeepsOldFile();
-    void saveKeepsPermissions();
-    void saveAfterPasteTargetsPicturesFolder();
+    void save_Should_KeepOldFile_When_SaveFails_data();
+    void save_Should_KeepOldFile_When_SaveFails();
+    void save_Should_KeepOldFile_When_WriteFails_data();
+    void save_Should_KeepOldFile_When_WriteFails();
+    void save_Should_KeepPermissions();
+    void save_Should_TargetPicturesFolder_When_PhotoWasPasted();
 
-    void saveAs_preselectsFilter_data();
-    void saveAs_preselectsFilter();
-    void saveAs_jpegFilterAsksQualityAndFollowsSuffix();
-    void saveAs_qualityCancelKeepsEverything();
-    void saveAs_otherFilterPassesDialogValue();
-    void saveAs_cancelledFileDialog();
-    void qualityDialog_startsAtStoredQuality_data();
-    void qualityDialog_startsAtStoredQuality();
+    void saveAs_Should_PreselectFilterOfCurrentFile_data();
+    void saveAs_Should_PreselectFilterOfCurrentFile();
+    void saveAs_Should_AskQualityAndFollowSuffix_When_JpegFilter();
+    void saveAs_Should_KeepEverything_When_QualityIsCancelled();
+    void saveAs_Should_PassDialogQuality_When_OtherFilter();
+    void saveAs_Should_ChangeNothing_When_FileDialogIsCancelled();
+    void qualityDialog_Should_StartAtStoredQuality_data();
+    void qualityDialog_Should_StartAtStoredQuality();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -141,7 +141,7 @@ void TestImageWrite::init()
     folder = std::make_unique<QTemporaryDir>();
 }
 
-void TestImageWrite::metadataAfterSave_data()
+void TestImageWrite::save_Should_WriteExifAndProgramIptc_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
@@ -174,7 +174,7 @@ void TestImageWrite::metadataAfterSave_data()
                                           << "out.jpg" << QString() << false << QStringList();
 }
 
-void TestImageWrite::metadataAfterSave()
+void TestImageWrite::save_Should_WriteExifAndProgramIptc()
 {
     QFETCH(QString, source);
     QFETCH(QString, target);
@@ -205,7 +205,7 @@ void TestImageWrite::metadataAfterSave()
     }
 }
 
-void TestImageWrite::otherIptcAndXmpGoColourProfileStays()
+void TestImageWrite::save_Should_DropOtherIptcAndXmpAndKeepColourProfile()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("rocket_640x427_exif_iptc_xmp_icc.jpg")));
@@ -223,7 +223,7 @@ void TestImageWrite::otherIptcAndXmpGoColourProfileStays()
     QCOMPARE(keysWithPrefix(written, QStringLiteral("Exif.Thumbnail.")), QStringList());
 }
 
-void TestImageWrite::losslessRoundTrip_data()
+void TestImageWrite::save_Should_RoundTripLosslessFormats_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
@@ -247,7 +247,7 @@ void TestImageWrite::losslessRoundTrip_data()
                                          << "out.png" << int(QImage::Format_RGB32);
 }
 
-void TestImageWrite::losslessRoundTrip()
+void TestImageWrite::save_Should_RoundTripLosslessFormats()
 {
     QFETCH(QString, source);
     QFETCH(QString, target);
@@ -266,7 +266,7 @@ void TestImageWrite::losslessRoundTrip()
     QCOMPARE(*window.canvas->image, photo);
 }
 
-void TestImageWrite::nonAsciiFileName()
+void TestImageWrite::save_Should_Write_When_FileNameIsNotAscii()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation8.jpg")));
@@ -281,7 +281,7 @@ void TestImageWrite::nonAsciiFileName()
     QCOMPARE(window.canvas->image->size(), QSize(300, 451));
 }
 
-void TestImageWrite::metadataLibraryIsQuiet()
+void TestImageWrite::save_Should_KeepMetadataLibraryQuiet()
 {
     MainWindow window;
 
@@ -291,7 +291,7 @@ void TestImageWrite::metadataLibraryIsQuiet()
     QCOMPARE(int(Exiv2::LogMsg::level()), int(Exiv2::LogMsg::mute));
 }
 
-void TestImageWrite::saveUsesDefaultQuality()
+void TestImageWrite::save_Should_UseDefaultQuality()
 {
     const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"));
     MainWindow window;
@@ -308,7 +308,7 @@ void TestImageWrite::saveUsesDefaultQuality()
     QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
 }
 
-void TestImageWrite::savedFileBecomesCurrent()
+void TestImageWrite::save_Should_MakeSavedFileCurrent()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
@@ -323,7 +323,7 @@ void TestImageWrite::savedFileBecomesCurrent()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File saved"));
 }
 
-void TestImageWrite::failedSaveKeepsOldFile_data()
+void TestImageWrite::save_Should_KeepOldFile_When_SaveFails_data()
 {
     QTest::addColumn<QString>("target");
 
@@ -332,7 +332,7 @@ void TestImageWrite::failedSaveKeepsOldFile_data()
     QTest::newRow("no suffix") << "photo";
 }
 
-void TestImageWrite::failedSaveKeepsOldFile()
+void TestImageWrite::save_Should_KeepOldFile_When_SaveFails()
 {
     QFETCH(QString, target);
     const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), target);
@@ -354,7 +354,7 @@ void TestImageWrite::failedSaveKeepsOldFile()
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { target });
 }
 
-void TestImageWrite::failedWriteKeepsOldFile_data()
+void TestImageWrite::save_Should_KeepOldFile_When_WriteFails_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
@@ -366,7 +366,7 @@ void TestImageWrite::failedWriteKeepsOldFile_data()
                                               << "photo.png" << 32;
 }
 
-void TestImageWrite::failedWriteKeepsOldFile()
+void TestImageWrite::save_Should_KeepOldFile_When_WriteFails()
 {
 #if defined(Q_OS_UNIX)
     QFETCH(QString, source);
@@ -399,7 +399,7 @@ void TestImageWrite::failedWriteKeepsOldFile()
 #endif
 }
 
-void TestImageWrite::saveKeepsPermissions()
+void TestImageWrite::save_Should_KeepPermissions()
 {
 #if defined(Q_OS_UNIX)
     const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), "photo.jpg");
@@ -417,7 +417,7 @@ void TestImageWrite::saveKeepsPermissions()
 #endif
 }
 
-void TestImageWrite::saveAfterPasteTargetsPicturesFolder()
+void TestImageWrite::save_Should_TargetPicturesFolder_When_PhotoWasPasted()
 {
     MainWindow window;
     QImage pasted(20, 10, QImage::Format_RGB32);
@@ -431,7 +431,7 @@ void TestImageWrite::saveAfterPasteTargetsPicturesFolder()
     QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(pictures));
 }
 
-void TestImageWrite::saveAs_preselectsFilter_data()
+void TestImageWrite::saveAs_Should_PreselectFilterOfCurrentFile_data()
 {
     QTest::addColumn<QString>("currentFile");
     QTest::addColumn<QString>("filter");
@@ -445,7 +445,7 @@ void TestImageWrite::saveAs_preselectsFilter_data()
     QTest::newRow("no suffix") << "photo" << JpegFilter;
 }
 
-void TestImageWrite::saveAs_preselectsFilter()
+void TestImageWrite::saveAs_Should_PreselectFilterOfCurrentFile()
 {
     QFETCH(QString, currentFile);
     QFETCH(QString, filter);
@@ -462,7 +462,7 @@ void TestImageWrite::saveAs_preselectsFilter()
     QCOMPARE(seen->directory, QDir(folder->path()).absolutePath());
 }
 
-void TestImageWrite::saveAs_jpegFilterAsksQualityAndFollowsSuffix()
+void TestImageWrite::saveAs_Should_AskQualityAndFollowSuffix_When_JpegFilter()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -484,7 +484,7 @@ void TestImageWrite::saveAs_jpegFilterAsksQualityAndFollowsSuffix()
     QCOMPARE(window.windowFilePath(), QFileInfo(path).canonicalFilePath());
 }
 
-void TestImageWrite::saveAs_qualityCancelKeepsEverything()
+void TestImageWrite::saveAs_Should_KeepEverything_When_QualityIsCancelled()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -516,7 +516,7 @@ void TestImageWrite::saveAs_qualityCancelKeepsEverything()
     QCOMPARE(*reopenedAt, 40);
 }
 
-void TestImageWrite::saveAs_otherFilterPassesDialogValue()
+void TestImageWrite::saveAs_Should_PassDialogQuality_When_OtherFilter()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -539,7 +539,7 @@ void TestImageWrite::saveAs_otherFilterPassesDialogValue()
     QCOMPARE(QImage(path), expected);
 }
 
-void TestImageWrite::saveAs_cancelledFileDialog()
+void TestImageWrite::saveAs_Should_ChangeNothing_When_FileDialogIsCancelled()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
@@ -552,7 +552,7 @@ void TestImageWrite::saveAs_cancelledFileDialog()
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 }
 
-void TestImageWrite::qualityDialog_startsAtStoredQuality_data()
+void TestImageWrite::qualityDialog_Should_StartAtStoredQuality_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("shown");
@@ -563,7 +563,7 @@ void TestImageWrite::qualityDialog_startsAtStoredQuality_data()
     QTest::newRow("70") << QVariant(70) << 70;
 }
 
-void TestImageWrite::qualityDialog_startsAtStoredQuality()
+void TestImageWrite::qualityDialog_Should_StartAtStoredQuality()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, shown);

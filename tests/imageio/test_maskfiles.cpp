@@ -65,20 +65,20 @@ private slots:
     void initTestCase();
     void init();
 
-    void loadMask_data();
-    void loadMask();
-    void loadReplacesSelectionAsOneUndoStep();
-    void loadInDonorModeStillLoadsMask();
-    void rotatedMaskFitsUprightPhoto();
+    void loadMask_Should_SelectOnlyFromRedFilesOfPhotoSize_data();
+    void loadMask_Should_SelectOnlyFromRedFilesOfPhotoSize();
+    void loadMask_Should_ReplaceSelectionAsOneUndoStep();
+    void loadMask_Should_LoadTheMask_When_DonorModeIsOn();
+    void loadMask_Should_FitUprightPhoto_When_MaskIsRotated();
 
-    void roundTripIsExact();
-    void saveAppendsPngSuffixOnlyWhenMissing_data();
-    void saveAppendsPngSuffixOnlyWhenMissing();
-    void saveFailureReports();
-    void saveLeavesDocumentStateAlone();
-    void dialogsStartNextToThePhoto();
-    void dialogsStartAbovePicturesForPastedPhoto();
-    void withoutPhotoNothingHappens();
+    void maskFile_Should_RoundTripExactly();
+    void saveMask_Should_AppendPngSuffix_When_Missing_data();
+    void saveMask_Should_AppendPngSuffix_When_Missing();
+    void saveMask_Should_ShowError_When_WriteFails();
+    void saveMask_Should_LeaveDocumentStateAlone();
+    void maskDialogs_Should_StartNextToThePhoto();
+    void maskDialogs_Should_StartAbovePictures_When_PhotoWasPasted();
+    void maskCommands_Should_DoNothing_When_NoPhoto();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -96,7 +96,7 @@ void TestMaskFiles::init()
     folder = std::make_unique<QTemporaryDir>();
 }
 
-void TestMaskFiles::loadMask_data()
+void TestMaskFiles::loadMask_Should_SelectOnlyFromRedFilesOfPhotoSize_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("selects");
@@ -116,7 +116,7 @@ void TestMaskFiles::loadMask_data()
     QTest::newRow("50000 x 50000 header") << "bomb_50000x50000_rgb8.png" << false << wrongSize;
 }
 
-void TestMaskFiles::loadMask()
+void TestMaskFiles::loadMask_Should_SelectOnlyFromRedFilesOfPhotoSize()
 {
     QFETCH(QString, file);
     QFETCH(bool, selects);
@@ -133,7 +133,7 @@ void TestMaskFiles::loadMask()
     QVERIFY(!window.isWindowModified());
 }
 
-void TestMaskFiles::loadReplacesSelectionAsOneUndoStep()
+void TestMaskFiles::loadMask_Should_ReplaceSelectionAsOneUndoStep()
 {
     MainWindow window;
     openCat(&window);
@@ -151,7 +151,7 @@ void TestMaskFiles::loadReplacesSelectionAsOneUndoStep()
     QVERIFY(window.saveMaskAct->isEnabled());
 }
 
-void TestMaskFiles::loadInDonorModeStillLoadsMask()
+void TestMaskFiles::loadMask_Should_LoadTheMask_When_DonorModeIsOn()
 {
     MainWindow window;
     openCat(&window);
@@ -170,7 +170,7 @@ void TestMaskFiles::loadInDonorModeStillLoadsMask()
     QCOMPARE(window.canvas->mode, int(ScribbleArea::DonorMode));
 }
 
-void TestMaskFiles::rotatedMaskFitsUprightPhoto()
+void TestMaskFiles::loadMask_Should_FitUprightPhoto_When_MaskIsRotated()
 {
     MainWindow window;
     window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation6.jpg")));
@@ -182,7 +182,7 @@ void TestMaskFiles::rotatedMaskFitsUprightPhoto()
     QCOMPARE(*window.canvas->maskImage, redMask().transformed(QTransform().rotate(90)));
 }
 
-void TestMaskFiles::roundTripIsExact()
+void TestMaskFiles::maskFile_Should_RoundTripExactly()
 {
     MainWindow window;
     openCat(&window);
@@ -200,7 +200,7 @@ void TestMaskFiles::roundTripIsExact()
     QCOMPARE(*window.canvas->maskImage, selection);
 }
 
-void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing_data()
+void TestMaskFiles::saveMask_Should_AppendPngSuffix_When_Missing_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
@@ -211,7 +211,7 @@ void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing_data()
                                               << "sel.jpg";
 }
 
-void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing()
+void TestMaskFiles::saveMask_Should_AppendPngSuffix_When_Missing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, written);
@@ -226,7 +226,7 @@ void TestMaskFiles::saveAppendsPngSuffixOnlyWhenMissing()
     QCOMPARE(MaskFile::read(folder->filePath(written), QSize(451, 300)), redMask());
 }
 
-void TestMaskFiles::saveFailureReports()
+void TestMaskFiles::saveMask_Should_ShowError_When_WriteFails()
 {
     MainWindow window;
     openCat(&window);
@@ -255,7 +255,7 @@ void TestMaskFiles::saveFailureReports()
 #endif
 }
 
-void TestMaskFiles::saveLeavesDocumentStateAlone()
+void TestMaskFiles::saveMask_Should_LeaveDocumentStateAlone()
 {
     MainWindow window;
     openCat(&window);
@@ -274,7 +274,7 @@ void TestMaskFiles::saveLeavesDocumentStateAlone()
     QCOMPARE(QSettings().value(QStringLiteral("RecentFileList/File1")).toString(), firstRecent);
 }
 
-void TestMaskFiles::dialogsStartNextToThePhoto()
+void TestMaskFiles::maskDialogs_Should_StartNextToThePhoto()
 {
     MainWindow window;
     openCat(&window);
@@ -295,7 +295,7 @@ void TestMaskFiles::dialogsStartNextToThePhoto()
     QCOMPARE(window.canvas->undoStack->count(), 0);
 }
 
-void TestMaskFiles::dialogsStartAbovePicturesForPastedPhoto()
+void TestMaskFiles::maskDialogs_Should_StartAbovePictures_When_PhotoWasPasted()
 {
     MainWindow window;
     QImage pasted(451, 300, QImage::Format_RGB32);
@@ -310,7 +310,7 @@ void TestMaskFiles::dialogsStartAbovePicturesForPastedPhoto()
     QCOMPARE(openDialog->directory, QDir(above).canonicalPath());
 }
 
-void TestMaskFiles::withoutPhotoNothingHappens()
+void TestMaskFiles::maskCommands_Should_DoNothing_When_NoPhoto()
 {
     MainWindow window;
     const auto dialog = testsupport::cancelFileDialog(&window);

@@ -24,20 +24,20 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButto
 
 }
 
-class ImageViewTest : public QObject {
+class TestImageView : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
-    void zoom_IsClamped_And_AlwaysAnnounced_data();
-    void zoom_IsClamped_And_AlwaysAnnounced();
-    void zoom_DoesNothing_WithoutPhoto();
-    void smallPhoto_IsCentredInAFrame();
-    void largePhoto_FillsCanvasFromTopLeft_WithoutFrame();
-    void spaceAndLeftDrag_Scrolls_WithoutReachingTheTool();
-    void middleDrag_Scrolls_And_RestoresCursor();
-    void focusLoss_EndsPanMode();
+    void zoom_Should_BeClampedAndAlwaysAnnounced_data();
+    void zoom_Should_BeClampedAndAlwaysAnnounced();
+    void zoom_Should_DoNothing_When_NoPhoto();
+    void smallPhoto_Should_BeCentredInAFrame();
+    void largePhoto_Should_FillCanvasFromTopLeftWithoutFrame();
+    void spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool();
+    void middleDrag_Should_ScrollAndRestoreCursor();
+    void focusLoss_Should_EndPanMode();
 
 private:
     DraggableScrollArea* area = nullptr;
@@ -45,7 +45,7 @@ private:
     testsupport::RecordingTool* tool = nullptr;
 };
 
-void ImageViewTest::init()
+void TestImageView::init()
 {
     area = new DraggableScrollArea;
     canvas = new ScribbleArea;
@@ -60,13 +60,13 @@ void ImageViewTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(area));
 }
 
-void ImageViewTest::cleanup()
+void TestImageView::cleanup()
 {
     delete area;
     delete tool;
 }
 
-void ImageViewTest::zoom_IsClamped_And_AlwaysAnnounced_data()
+void TestImageView::zoom_Should_BeClampedAndAlwaysAnnounced_data()
 {
     QTest::addColumn<float>("requested");
     QTest::addColumn<float>("stored");
@@ -78,7 +78,7 @@ void ImageViewTest::zoom_IsClamped_And_AlwaysAnnounced_data()
     QTest::newRow("above") << 100.0f << 32.0f;
 }
 
-void ImageViewTest::zoom_IsClamped_And_AlwaysAnnounced()
+void TestImageView::zoom_Should_BeClampedAndAlwaysAnnounced()
 {
     QFETCH(float, requested);
     QFETCH(float, stored);
@@ -93,7 +93,7 @@ void ImageViewTest::zoom_IsClamped_And_AlwaysAnnounced()
     QCOMPARE(announced.at(1).at(0).toFloat(), stored);
 }
 
-void ImageViewTest::zoom_DoesNothing_WithoutPhoto()
+void TestImageView::zoom_Should_DoNothing_When_NoPhoto()
 {
     QSignalSpy announced(canvas, &ImageViewer::zoomFactorChanged);
 
@@ -103,7 +103,7 @@ void ImageViewTest::zoom_DoesNothing_WithoutPhoto()
     QCOMPARE(announced.count(), 0);
 }
 
-void ImageViewTest::smallPhoto_IsCentredInAFrame()
+void TestImageView::smallPhoto_Should_BeCentredInAFrame()
 {
     canvas->setImage(filledPhoto(200, 100, 0xFFFF8000));
     canvas->setZoomFactor(1.0f);
@@ -123,7 +123,7 @@ void ImageViewTest::smallPhoto_IsCentredInAFrame()
     QVERIFY(shown.pixel(offX - 2, offY + 50) != 0xFF000000u);
 }
 
-void ImageViewTest::largePhoto_FillsCanvasFromTopLeft_WithoutFrame()
+void TestImageView::largePhoto_Should_FillCanvasFromTopLeftWithoutFrame()
 {
     canvas->setImage(filledPhoto(1000, 800, 0xFF00A0FF));
     canvas->setZoomFactor(0.25f);
@@ -137,7 +137,7 @@ void ImageViewTest::largePhoto_FillsCanvasFromTopLeft_WithoutFrame()
     QCOMPARE(shown.pixel(1999, 1599), 0xFF00A0FFu);
 }
 
-void ImageViewTest::spaceAndLeftDrag_Scrolls_WithoutReachingTheTool()
+void TestImageView::spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool()
 {
     canvas->setImage(filledPhoto(1000, 800, 0xFF808080));
     canvas->setZoomFactor(1.0f);
@@ -162,7 +162,7 @@ void ImageViewTest::spaceAndLeftDrag_Scrolls_WithoutReachingTheTool()
     QVERIFY(!area->spaceHeld);
 }
 
-void ImageViewTest::middleDrag_Scrolls_And_RestoresCursor()
+void TestImageView::middleDrag_Should_ScrollAndRestoreCursor()
 {
     canvas->setImage(filledPhoto(1000, 800, 0xFF808080));
     canvas->setZoomFactor(1.0f);
@@ -180,7 +180,7 @@ void ImageViewTest::middleDrag_Scrolls_And_RestoresCursor()
     QVERIFY(!area->dragging);
 }
 
-void ImageViewTest::focusLoss_EndsPanMode()
+void TestImageView::focusLoss_Should_EndPanMode()
 {
     canvas->setImage(filledPhoto(100, 100, 0xFF808080));
     canvas->setCursor(Qt::CrossCursor);
@@ -194,5 +194,5 @@ void ImageViewTest::focusLoss_EndsPanMode()
     QCOMPARE(canvas->cursor().shape(), Qt::CrossCursor);
 }
 
-QTEST_MAIN(ImageViewTest)
+QTEST_MAIN(TestImageView)
 #include "test_imageview.moc"
