@@ -29,13 +29,16 @@ bool sameTable(const JHUFF_TBL* a, const JHUFF_TBL* b)
 }
 
 JpegCoefficients::JpegCoefficients()
-    : arrays(nullptr)
+    : sourceBytes(0)
+    , arrays(nullptr)
     , targetCreated(false)
     , output(nullptr)
+    , reserved(nullptr)
     , outputSize(0)
 {
     source.err = readErrors.install();
     jpeg_create_decompress(&source);
+    blockArrays.serve(&source);
 }
 
 JpegCoefficients::~JpegCoefficients()
@@ -139,6 +142,13 @@ bool JpegCoefficients::write(QByteArray* file)
     target.err = writeErrors.install();
     jpeg_create_compress(&target);
     targetCreated = true;
+    blockArrays.lend(&target);
+    // Room for about the source's size, so that the buffer seldom grows.
+    outputSize = static_cast<unsigned long>(sourceBytes + sourceBytes / 8 + 65536);
+    reserved = static_cast<unsigned char*>(std::malloc(outputSize));
+    if (!reserved)
+        return false;
+    output = reserved;
     jpeg_mem_dest(&target, &output, &outputSize);
     jpeg_copy_critical_parameters(&source, &target);
     target.restart_interval = source.restart_interval;
@@ -184,7 +194,11 @@ void JpegCoefficients::releaseOutput()
         jpeg_destroy_compress(&target);
         targetCreated = false;
     }
-    std::free(output);
+    // A buffer that had to grow was replaced by one of libjpeg's.
+    if (output != reserved)
+        std::free(output);
+    std::free(reserved);
     output = nullptr;
+    reserved = nullptr;
     outputSize = 0;
 }

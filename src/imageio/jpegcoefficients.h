@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jpegblockarrays.h"
 #include "jpegerrormanager.h"
 
 #include <QByteArray>
@@ -56,12 +57,15 @@ private:
     void writeKeptMarkers();
     void releaseOutput();
 
+    JpegBlockArrays blockArrays;
     JpegErrorManager readErrors;
     jpeg_decompress_struct source;
+    size_t sourceBytes;
     jvirt_barray_ptr* arrays;
     JpegErrorManager writeErrors;
     jpeg_compress_struct target;
     bool targetCreated;
     unsigned char* output;
+    unsigned char* reserved;
     unsigned long outputSize;
 };

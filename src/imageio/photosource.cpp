@@ -10,9 +10,11 @@
 
 namespace {
 
+// To notice a changed file, not to resist forgery: the fastest of Qt's
+// digests, which a save computes once more over the whole file.
 QByteArray digestOf(const QByteArray& content)
 {
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(content, QCryptographicHash::Md5);
 }
 
 }
