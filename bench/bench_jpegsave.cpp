@@ -12,14 +12,15 @@
 //
 // Reported, as the median of the runs:
 //   ordinary    PhotoWriter::write at quality 85: encode, metadata, replace
-//   keeping     JpegPatchWriter::write: read and verify the source, find the
-//               changed MCUs, code them anew, write every coefficient, metadata,
-//               replace
+//   keeping     JpegPatchWriter::write with the photo as opened in memory:
+//               read and verify the source, find the changed MCUs, code them
+//               anew, write every coefficient, metadata, replace
 //     check       JpegPatchWriter::check alone (what Save As runs before its
 //                 dialog)
+//   from raw    the same save with the photo as opened read row by row from a
+//               raw copy in a temporary file, as the program keeps it for View
+//               Original (no photo-sized allocation)
 //   record      PhotoSource::record, the extra cost of opening a photo
-//   raw read    ScribbleArea::readRawImage of the photo as opened, which the
-//               program's save has to read from its View Original copy
 // and the sizes of the source and of both saved files.
 //
 //   bench_jpegsave [--runs N] [--photo FILE]    (default 5 runs)
@@ -126,7 +127,12 @@ int main(int argc, char* argv[])
 
     const QString ordinaryPath = folder.filePath(QStringLiteral("ordinary.jpg"));
     const QString keptPath = folder.filePath(QStringLiteral("kept.jpg"));
-    std::vector<double> ordinary, keeping, check, record, rawRead;
+    std::vector<QRgb> row(size_t(photo.width()));
+    const JpegPatchWriter::OpenedRows rawRows = [&](int) -> const QRgb* {
+        const qint64 bytes = qint64(row.size() * sizeof(QRgb));
+        return rawCopy.read(reinterpret_cast<char*>(row.data()), bytes) == bytes ? row.data() : nullptr;
+    };
+    std::vector<double> ordinary, keeping, check, fromRaw, record;
     JpegPatchWriter::Verdict verdict = JpegPatchWriter::Verdict::Applies;
     for (int run = 0; run < runs; ++run) {
         ordinary.push_back(timed([&] { PhotoWriter::write(edited, ordinaryPath, 85, metadata, wasIndexed8); }));
@@ -134,12 +140,11 @@ int main(int argc, char* argv[])
             JpegPatchWriter::write(edited, photo, source, keptPath, 85, metadata, wasIndexed8, nullptr, &verdict);
         }));
         check.push_back(timed([&] { JpegPatchWriter::check(edited, photo, source, keptPath); }));
-        record.push_back(timed([&] { PhotoSource::record(photoPath); }));
-        rawRead.push_back(timed([&] {
-            QImage opened;
+        fromRaw.push_back(timed([&] {
             rawCopy.reset();
-            ScribbleArea::readRawImage(&opened, &rawCopy);
+            JpegPatchWriter::write(edited, rawRows, source, keptPath, 85, metadata, wasIndexed8, nullptr, &verdict);
         }));
+        record.push_back(timed([&] { PhotoSource::record(photoPath); }));
     }
     if (verdict != JpegPatchWriter::Verdict::Applies) {
         std::fprintf(stderr, "the unchanged MCUs could not be kept (verdict %d)\n", int(verdict));
@@ -151,8 +156,8 @@ int main(int argc, char* argv[])
     report("ordinary", ordinary);
     report("keeping", keeping);
     report("  check", check);
+    report("from raw", fromRaw);
     report("record", record);
-    report("raw read", rawRead);
     std::printf("  keeping / ordinary = %.2f\n", median(keeping) / median(ordinary));
     std::printf("sizes: source %lld, ordinary save %lld, keeping save %lld bytes\n", QFileInfo(photoPath).size(),
         QFileInfo(ordinaryPath).size(), QFileInfo(keptPath).size());

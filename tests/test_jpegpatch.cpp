@@ -216,6 +216,7 @@ private slots:
     void tenCyclesKeepUntouchedParts();
     void savingAgainWithoutReopening();
     void nothingChangedKeepsEveryCoefficient();
+    void openedPhotoRowByRow();
     void fileSizeAfterSmallChange_data();
     void fileSizeAfterSmallChange();
 
@@ -458,6 +459,46 @@ void TestJpegPatch::nothingChangedKeepsEveryCoefficient()
     for (size_t c = 0; c < before.components.size(); ++c)
         QVERIFY(after.components[c].coefficients == before.components[c].coefficients);
     QCOMPARE(decodedInFileOrder(contentOf(path)), decodedInFileOrder(contentOf(source)));
+}
+
+// The photo as opened handed over row by row, as the program reads it from its
+// View Original copy, gives the same file; a row that cannot be had makes the
+// save an ordinary one.
+void TestJpegPatch::openedPhotoRowByRow()
+{
+    const Opened opened = open(fixture(QStringLiteral("cat_451x300_exif_orientation8.jpg")));
+    const QImage edited = withPatch(opened.photo, QRect(40, 300, 70, 50), QPoint(100, 100));
+    const QString fromImage = folder->filePath(QStringLiteral("image.jpg"));
+    const QString fromRows = folder->filePath(QStringLiteral("rows.jpg"));
+    const QString broken = folder->filePath(QStringLiteral("broken.jpg"));
+    const QString ordinary = folder->filePath(QStringLiteral("ordinary.jpg"));
+    QVERIFY(JpegPatchWriter::write(edited, opened.photo, opened.source, fromImage, 85, opened.metadata, false));
+    QByteArray raw;
+    for (int y = 0; y < opened.photo.height(); ++y)
+        raw += QByteArray(reinterpret_cast<const char*>(opened.photo.constScanLine(y)), opened.photo.bytesPerLine());
+    QBuffer device(&raw);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    std::vector<QRgb> row(size_t(edited.width()));
+    int rowsRead = 0;
+    const JpegPatchWriter::OpenedRows rows = [&](int) -> const QRgb* {
+        const qint64 bytes = qint64(row.size() * sizeof(QRgb));
+        ++rowsRead;
+        return device.read(reinterpret_cast<char*>(row.data()), bytes) == bytes ? row.data() : nullptr;
+    };
+    Verdict verdict = Verdict::OutOfMemory;
+
+    QVERIFY(
+        JpegPatchWriter::write(edited, rows, opened.source, fromRows, 85, opened.metadata, false, nullptr, &verdict));
+
+    QCOMPARE(verdict, Verdict::Applies);
+    QCOMPARE(rowsRead, edited.height());
+    QCOMPARE(contentOf(fromRows), contentOf(fromImage));
+
+    device.seek(raw.size() / 2);
+    QVERIFY(JpegPatchWriter::write(edited, rows, opened.source, broken, 85, opened.metadata, false, nullptr, &verdict));
+    QCOMPARE(verdict, Verdict::NoSource);
+    QVERIFY(PhotoWriter::write(edited, ordinary, 85, opened.metadata, false));
+    QCOMPARE(contentOf(broken), contentOf(ordinary));
 }
 
 void TestJpegPatch::fileSizeAfterSmallChange_data()

@@ -20,8 +20,8 @@ bool sameColour(QRgb a, QRgb b)
 
 }
 
-std::vector<int> ChangedMcus::find(
-    const QImage& edited, const QImage& asOpened, const UprightMapping& mapping, int mcuWidth, int mcuHeight)
+bool ChangedMcus::find(const QImage& edited, const Rows& asOpened, const UprightMapping& mapping, int mcuWidth,
+    int mcuHeight, std::vector<int>* mcus)
 {
     const QSize file = mapping.fileSize();
     const int columns = (file.width() + mcuWidth - 1) / mcuWidth;
@@ -30,7 +30,9 @@ std::vector<int> ChangedMcus::find(
     const int width = edited.width();
     for (int y = 0; y < edited.height(); ++y) {
         const auto* now = reinterpret_cast<const QRgb*>(edited.constScanLine(y));
-        const auto* before = reinterpret_cast<const QRgb*>(asOpened.constScanLine(y));
+        const QRgb* before = asOpened(y);
+        if (!before)
+            return false;
         if (std::memcmp(now, before, size_t(width) * sizeof(QRgb)) == 0)
             continue;
         for (int start = 0; start < width; start += Run) {
@@ -45,10 +47,10 @@ std::vector<int> ChangedMcus::find(
             }
         }
     }
-    std::vector<int> indices;
+    mcus->clear();
     for (size_t i = 0; i < changed.size(); ++i) {
         if (changed[i])
-            indices.push_back(int(i));
+            mcus->push_back(int(i));
     }
-    return indices;
+    return true;
 }

@@ -72,11 +72,13 @@ Verdict checkCoding(const jpeg_decompress_struct& info)
 // already coded anew (their coefficients in the source stand for that save's
 // pixels, not for the photo as opened). False when the earlier ones do not
 // fit the file.
-bool findMcus(const QImage& edited, const QImage& asOpened, const PhotoSource& source, Analysis* analysis)
+bool findMcus(
+    const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source, Analysis* analysis)
 {
     const JpegCoefficients& file = *analysis->coefficients;
-    const std::vector<int> changed
-        = ChangedMcus::find(edited, asOpened, analysis->mapping, file.mcuWidth(), file.mcuHeight());
+    std::vector<int> changed;
+    if (!ChangedMcus::find(edited, asOpened, analysis->mapping, file.mcuWidth(), file.mcuHeight(), &changed))
+        return false;
     const QVector<int> recoded = source.recodedMcus();
     const int count = file.mcuColumns() * file.mcuRows();
     if (std::any_of(recoded.begin(), recoded.end(), [count](int mcu) { return mcu < 0 || mcu >= count; }))
@@ -132,14 +134,14 @@ bool allGrey(const QImage& tiles)
     return true;
 }
 
-Verdict analyse(const QImage& edited, const QImage& asOpened, const PhotoSource& source, const QString& fileName,
-    Analysis* analysis)
+Verdict analyse(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
+    const QString& fileName, Analysis* analysis)
 {
     if (!isJpegName(fileName))
         return Verdict::TargetNotJpeg;
     if (source.isNull())
         return Verdict::NoSource;
-    if (edited.format() != QImage::Format_RGB32 || asOpened.format() != QImage::Format_RGB32)
+    if (edited.format() != QImage::Format_RGB32)
         return Verdict::PixelFormat;
     if (!readContent(source.fileName(), &analysis->content) || !source.matches(analysis->content))
         return Verdict::SourceChanged;
@@ -155,10 +157,10 @@ Verdict analyse(const QImage& edited, const QImage& asOpened, const PhotoSource&
     analysis->mapping
         = UprightMapping(source.orientation(), QSize(int(file.info()->image_width), int(file.info()->image_height)));
     const QSize upright = analysis->mapping.uprightSize();
-    if (edited.size() != upright || asOpened.size() != upright)
+    if (edited.size() != upright)
         return Verdict::SizeChanged;
     if (!findMcus(edited, asOpened, source, analysis))
-        return Verdict::SourceChanged;
+        return Verdict::NoSource;
     if (analysis->mcus.empty())
         return Verdict::Applies;
     analysis->tiles = tilesOf(edited, file, analysis->mapping, analysis->mcus);
@@ -169,8 +171,8 @@ Verdict analyse(const QImage& edited, const QImage& asOpened, const PhotoSource&
     return Verdict::Applies;
 }
 
-Verdict analyseGuarded(const QImage& edited, const QImage& asOpened, const PhotoSource& source, const QString& fileName,
-    Analysis* analysis)
+Verdict analyseGuarded(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
+    const QString& fileName, Analysis* analysis)
 {
     try {
         return analyse(edited, asOpened, source, fileName, analysis);
@@ -207,16 +209,50 @@ Verdict transcodeGuarded(Analysis* analysis, QByteArray* file)
     }
 }
 
+// A photo as opened held in memory: its rows, once it is known to fit.
+Verdict rowsOf(const QImage& edited, const QImage& asOpened, JpegPatchWriter::OpenedRows* rows)
+{
+    if (asOpened.format() != QImage::Format_RGB32)
+        return Verdict::PixelFormat;
+    if (asOpened.size() != edited.size())
+        return Verdict::SizeChanged;
+    *rows = [&asOpened](int y) { return reinterpret_cast<const QRgb*>(asOpened.constScanLine(y)); };
+    return Verdict::Applies;
+}
+
 }
 
 Verdict JpegPatchWriter::check(
     const QImage& edited, const QImage& asOpened, const PhotoSource& source, const QString& fileName)
+{
+    OpenedRows rows;
+    const Verdict fits = rowsOf(edited, asOpened, &rows);
+    return fits == Verdict::Applies ? check(edited, rows, source, fileName) : fits;
+}
+
+Verdict JpegPatchWriter::check(
+    const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source, const QString& fileName)
 {
     Analysis analysis;
     return analyseGuarded(edited, asOpened, source, fileName, &analysis);
 }
 
 bool JpegPatchWriter::write(const QImage& edited, const QImage& asOpened, const PhotoSource& source,
+    const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8, PhotoSource* saved,
+    Verdict* verdict)
+{
+    OpenedRows rows;
+    const Verdict fits = rowsOf(edited, asOpened, &rows);
+    if (fits == Verdict::Applies)
+        return write(edited, rows, source, fileName, quality, metadata, wasIndexed8, saved, verdict);
+    if (verdict)
+        *verdict = fits;
+    if (saved)
+        *saved = source;
+    return PhotoWriter::write(edited, fileName, quality, metadata, wasIndexed8);
+}
+
+bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source,
     const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8, PhotoSource* saved,
     Verdict* verdict)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRgb>
+
+#include <functional>
+
 class PhotoMetadata;
 class PhotoSource;
 class QImage;
@@ -29,7 +33,8 @@ public:
         Applies,
         // The file name's suffix is neither jpg nor jpeg.
         TargetNotJpeg,
-        // No source file: a pasted photo, or a file that changed while read.
+        // No source file (a pasted photo, a file that changed while read), or
+        // the photo as opened could not be had.
         NoSource,
         // The source file is gone, unreadable, or no longer the one read.
         SourceChanged,
@@ -52,6 +57,13 @@ public:
         OutOfMemory,
     };
 
+    // The photo as opened, row by row from the top: the RGB32 words of row y,
+    // valid until the next call, or null when the row cannot be had. For a
+    // caller that keeps that photo outside memory (the program's View
+    // Original copy): no photo-sized allocation is needed to compare with it.
+    // Its rows are of edited's width and it has edited's height.
+    using OpenedRows = std::function<const QRgb*(int y)>;
+
     // Whether write() will keep the unchanged MCUs when it saves edited to
     // fileName: checks the target's suffix, the photos, and the source file
     // (read in full and compared with what was recorded; its header parsed).
@@ -60,6 +72,8 @@ public:
     // from source (both upright, as the program holds them).
     static Verdict check(
         const QImage& edited, const QImage& asOpened, const PhotoSource& source, const QString& fileName);
+    static Verdict check(
+        const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source, const QString& fileName);
 
     // Saves edited to fileName keeping the unchanged MCUs of source when the
     // verdict, taken anew, is Applies; otherwise exactly as
@@ -75,4 +89,7 @@ public:
     static bool write(const QImage& edited, const QImage& asOpened, const PhotoSource& source, const QString& fileName,
         int quality, const PhotoMetadata& metadata, bool wasIndexed8, PhotoSource* saved = nullptr,
         Verdict* verdict = nullptr);
+    static bool write(const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source,
+        const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8,
+        PhotoSource* saved = nullptr, Verdict* verdict = nullptr);
 };
