@@ -2,14 +2,7 @@
 
 #include <jerror.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <new>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#define VELLIFY_HUGE_PAGES 1
-#endif
 
 // libjpeg declares the type and leaves its content to the memory manager.
 struct jvirt_barray_control {
@@ -21,38 +14,6 @@ struct jvirt_barray_control {
 struct JpegBlockArrays::Array : jvirt_barray_control { };
 
 namespace {
-
-#ifdef VELLIFY_HUGE_PAGES
-constexpr size_t HugePage = size_t(2) << 20;
-#endif
-
-// Zeroed memory for count blocks, or null.
-JBLOCK* allocateBlocks(size_t count)
-{
-    const size_t bytes = count * sizeof(JBLOCK);
-#ifdef VELLIFY_HUGE_PAGES
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return nullptr;
-    if (bytes >= HugePage)
-        madvise(memory, bytes, MADV_HUGEPAGE);
-    return static_cast<JBLOCK*>(memory);
-#else
-    return static_cast<JBLOCK*>(std::calloc(count, sizeof(JBLOCK)));
-#endif
-}
-
-void freeBlocks(JBLOCK* blocks, size_t count)
-{
-    if (!blocks)
-        return;
-#ifdef VELLIFY_HUGE_PAGES
-    munmap(blocks, count * sizeof(JBLOCK));
-#else
-    (void)count;
-    std::free(blocks);
-#endif
-}
 
 JpegBlockArrays* owner(j_common_ptr info)
 {
@@ -85,15 +46,10 @@ JBLOCKARRAY accessArray(j_common_ptr info, jvirt_barray_ptr array, JDIMENSION st
 
 JpegBlockArrays::JpegBlockArrays()
     : realizeLibraryArrays(nullptr)
-    , blocks(nullptr)
-    , blockCount(0)
 {
 }
 
-JpegBlockArrays::~JpegBlockArrays()
-{
-    releaseBlocks();
-}
+JpegBlockArrays::~JpegBlockArrays() = default;
 
 void JpegBlockArrays::serve(jpeg_decompress_struct* decompressor)
 {
@@ -126,19 +82,17 @@ jvirt_barray_ptr JpegBlockArrays::request(JDIMENSION blocksPerRow, JDIMENSION ro
 // All arrays at once, as libjpeg realizes them once, after requesting them all.
 bool JpegBlockArrays::realize()
 {
-    if (blocks)
+    if (memory.data())
         return false;
     size_t needed = 0;
     for (const auto& array : arrays)
         needed += size_t(array->blocksPerRow) * array->rows;
     if (needed == 0)
         return true;
-    blocks = allocateBlocks(needed);
-    if (!blocks)
+    if (!memory.allocate(needed * sizeof(JBLOCK)))
         return false;
-    blockCount = needed;
     try {
-        JBLOCK* next = blocks;
+        JBLOCK* next = reinterpret_cast<JBLOCK*>(memory.data());
         for (const auto& array : arrays) {
             array->rowStarts.resize(array->rows);
             for (JDIMENSION row = 0; row < array->rows; ++row, next += array->blocksPerRow)
@@ -153,11 +107,4 @@ bool JpegBlockArrays::realize()
 void JpegBlockArrays::realizeOthers(j_common_ptr info)
 {
     realizeLibraryArrays(info);
-}
-
-void JpegBlockArrays::releaseBlocks()
-{
-    freeBlocks(blocks, blockCount);
-    blocks = nullptr;
-    blockCount = 0;
 }

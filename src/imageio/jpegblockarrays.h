@@ -1,5 +1,7 @@
 #pragma once
 
+#include "largebuffer.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -9,9 +11,9 @@
 
 // The whole-image coefficient arrays of one transcoding (a decompressor's
 // jpeg_read_coefficients() and a compressor's jpeg_write_coefficients()),
-// held in one block of memory of their own instead of libjpeg's pools: asked
-// for as huge pages where the system has them, since first touching tens of
-// megabytes page by page can cost more than all the coding. Installed through
+// held in one LargeBuffer of their own instead of libjpeg's pools: first
+// touching tens of megabytes page by page can cost more than all the coding,
+// and huge pages avoid that where the system has them. Installed through
 // the memory manager's virtual array methods, which libjpeg calls for every
 // access to these arrays.
 class JpegBlockArrays {
@@ -35,10 +37,8 @@ public:
 
 private:
     struct Array;
-    void releaseBlocks();
 
     std::vector<std::unique_ptr<Array>> arrays;
     void (*realizeLibraryArrays)(j_common_ptr);
-    JBLOCK* blocks;
-    size_t blockCount;
+    LargeBuffer memory;
 };
