@@ -12,9 +12,10 @@
 //
 // Reported, as the median of the runs:
 //   ordinary    PhotoWriter::write at quality 85: encode, metadata, replace
-//   keeping     JpegPatchWriter::write with the photo as opened in memory:
-//               read and verify the source, find the changed MCUs, code them
-//               anew, write every coefficient, metadata, replace
+//   keeping     JpegPatchWriter::write with the photo as opened in memory,
+//               as the program saves: read and verify the source, find the
+//               changed MCUs, code them anew, write the image data, metadata,
+//               replace, and the source of the next save
 //     check       JpegPatchWriter::check alone (what Save As runs before its
 //                 dialog)
 //   from raw    the same save with the photo as opened read row by row from a
@@ -134,15 +135,16 @@ int main(int argc, char* argv[])
     };
     std::vector<double> ordinary, keeping, check, fromRaw, record;
     JpegPatchWriter::Verdict verdict = JpegPatchWriter::Verdict::Applies;
+    PhotoSource next;
     for (int run = 0; run < runs; ++run) {
         ordinary.push_back(timed([&] { PhotoWriter::write(edited, ordinaryPath, 85, metadata, wasIndexed8); }));
         keeping.push_back(timed([&] {
-            JpegPatchWriter::write(edited, photo, source, keptPath, 85, metadata, wasIndexed8, nullptr, &verdict);
+            JpegPatchWriter::write(edited, photo, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
         }));
         check.push_back(timed([&] { JpegPatchWriter::check(edited, photo, source, keptPath); }));
         fromRaw.push_back(timed([&] {
             rawCopy.reset();
-            JpegPatchWriter::write(edited, rawRows, source, keptPath, 85, metadata, wasIndexed8, nullptr, &verdict);
+            JpegPatchWriter::write(edited, rawRows, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
         }));
         record.push_back(timed([&] { PhotoSource::record(photoPath); }));
     }

@@ -160,6 +160,7 @@ namespace {
         out.comp_info[0].h_samp_factor = how.across;
         out.comp_info[0].v_samp_factor = how.down;
         out.restart_in_rows = how.restartRows;
+        out.restart_interval = unsigned(how.restartMcus);
         jpeg_start_compress(&out, TRUE);
         writeRows(&out, image);
         jpeg_finish_compress(&out);

@@ -64,6 +64,7 @@ struct Encoding {
     int down = 2;
     J_COLOR_SPACE space = JCS_YCbCr; // JCS_YCbCr, JCS_RGB or JCS_CMYK
     int restartRows = 0;
+    int restartMcus = 0; // when restartRows is 0
 };
 // image (RGB32) encoded by libjpeg; for CMYK the four bytes of each pixel are
 // taken as C, M, Y and K.

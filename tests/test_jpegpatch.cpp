@@ -2,11 +2,16 @@
 // pixels of what an edit did not touch (read back with libjpeg and Qt, not
 // with the program's own JPEG code), the quality of what it did touch,
 // repeated saves, metadata, every case that falls back to the ordinary save,
-// and a failing save. The sources are camera JPEGs of the fixtures and
-// variants made from them in the test (see jpegtestfiles.h).
+// and a failing save. The copy of the unchanged image data bit for bit
+// (JpegSplicedScan) gives exactly the bytes of libjpeg's transcoding, and
+// declines what it cannot keep. The sources are camera JPEGs of the fixtures
+// and variants made from them in the test (see jpegtestfiles.h).
 
+#include "jpegcoefficients.h"
 #include "jpegpatchwriter.h"
+#include "jpegsplicedscan.h"
 #include "jpegtestfiles.h"
+#include "jpegtileencoder.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "photosource.h"
@@ -16,6 +21,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -200,6 +206,119 @@ void verifyKept(const QByteArray& original, const QByteArray& saved, const QImag
         qPrintable(QStringLiteral("error %1 against %2 for a whole new encoding").arg(error).arg(reference)));
 }
 
+// Where the image data of a JPEG without Exif thumbnail starts: after the
+// first scan header.
+int imageDataStart(const QByteArray& jpeg)
+{
+    int at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+        if (uchar(jpeg[at + 1]) == 0xDA)
+            return at + 2 + length;
+        at += length + 2;
+    }
+    return -1;
+}
+
+bool isRestartMarker(const QByteArray& jpeg, int at)
+{
+    return uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) >= 0xD0 && uchar(jpeg[at + 1]) <= 0xD7;
+}
+
+// jpeg with a fill byte (0xFF) before each restart marker, which libjpeg
+// skips.
+QByteArray withFillBytes(const QByteArray& jpeg)
+{
+    QByteArray filled = jpeg;
+    for (int at = filled.size() - 2; at >= imageDataStart(jpeg); --at) {
+        if (isRestartMarker(filled, at))
+            filled.insert(at, char(0xFF));
+    }
+    return filled;
+}
+
+// jpeg with bytes put between its image data and the end of the image.
+QByteArray beforeEnd(const QByteArray& jpeg, const QByteArray& bytes)
+{
+    QByteArray changed = jpeg;
+    changed.insert(changed.lastIndexOf(QByteArray("\xFF\xD9", 2)), bytes);
+    return changed;
+}
+
+// jpeg with its first restart marker numbered as the second.
+QByteArray misnumberedRestart(const QByteArray& jpeg)
+{
+    QByteArray changed = jpeg;
+    for (int at = imageDataStart(jpeg); at + 1 < changed.size(); ++at) {
+        if (isRestartMarker(changed, at)) {
+            changed[at + 1] = char(0xD1);
+            break;
+        }
+    }
+    return changed;
+}
+
+// An 8 x 8 grey JPEG with the standard tables whose image data is the given
+// bytes: its one block written by hand.
+QByteArray greyBlock(const QByteArray& imageData)
+{
+    QImage pixels(8, 8, QImage::Format_RGB32);
+    pixels.fill(Qt::gray);
+    jpegtest::Encoding grey;
+    grey.across = 1;
+    grey.down = 1;
+    grey.space = JCS_GRAYSCALE;
+    const QByteArray file = jpegtest::encode(pixels, grey);
+    return file.left(imageDataStart(file)) + imageData + QByteArray("\xFF\xD9", 2);
+}
+
+// The MCUs of a file chosen by a pattern, row-major.
+std::vector<int> mcusOf(const QString& pattern, int columns, int rows)
+{
+    std::vector<int> mcus;
+    for (int mcu = 0; mcu < columns * rows; ++mcu) {
+        const int column = mcu % columns;
+        const int row = mcu / columns;
+        const bool chosen = (pattern == "first" && mcu == 0) || (pattern == "last" && mcu == columns * rows - 1)
+            || (pattern == "right edge" && column == columns - 1) || (pattern == "bottom edge" && row == rows - 1)
+            || (pattern == "middle" && std::abs(column - columns / 2) <= 2 && std::abs(row - rows / 2) <= 1)
+            || (pattern == "every third" && mcu % 3 == 1) || pattern == "all";
+        if (chosen)
+            mcus.push_back(mcu);
+    }
+    return mcus;
+}
+
+// MCUs of noise, as many as mcus, coded with the source's parameters as the
+// save codes the changed MCUs (64 to a row).
+QByteArray codedTiles(JpegCoefficients* header, size_t count)
+{
+    const int across = int(std::max<size_t>(1, std::min<size_t>(count, 64)));
+    const int down = int(std::max<size_t>(1, (count + 63) / 64));
+    QImage tiles(across * header->mcuWidth(), down * header->mcuHeight(), QImage::Format_RGB32);
+    QRandomGenerator noise { quint32(count) };
+    for (int y = 0; y < tiles.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(tiles.scanLine(y));
+        for (int x = 0; x < tiles.width(); ++x)
+            row[x] = noise.generate() | 0xFF000000u;
+    }
+    QByteArray coded;
+    JpegTileEncoder encoder;
+    return encoder.encode(tiles, header->info(), &coded) ? coded : QByteArray();
+}
+
+// The source's image data with tiles' MCU k at mcus[k], written by libjpeg
+// from all coefficients.
+QByteArray transcodedByLibjpeg(const QByteArray& source, JpegCoefficients* tiles, const std::vector<int>& mcus)
+{
+    JpegCoefficients file;
+    QByteArray written;
+    if (!file.readHeader(source) || !file.readCoefficients() || (!mcus.empty() && !file.replaceMcus(tiles, mcus))
+        || !file.write(&written))
+        return QByteArray();
+    return written;
+}
+
 }
 
 class TestJpegPatch : public QObject {
@@ -226,6 +345,10 @@ private slots:
     void fallsBackToOrdinarySave_data();
     void fallsBackToOrdinarySave();
     void failedSaveKeepsOldFile();
+    void copyWritesLibjpegsBytes_data();
+    void copyWritesLibjpegsBytes();
+    void copyDeclinesWhatItCannotKeep_data();
+    void copyDeclinesWhatItCannotKeep();
 
 private:
     QString sourcePath(const QString& name) const;
@@ -273,6 +396,22 @@ void TestJpegPatch::initTestCase()
     cmyk.down = 1;
     cmyk.space = JCS_CMYK;
     makeSource(QStringLiteral("cmyk.jpg"), jpegtest::encode(catPixels, cmyk));
+
+    jpegtest::Encoding sampling444;
+    sampling444.across = 1;
+    sampling444.down = 1;
+    makeSource(QStringLiteral("444.jpg"), jpegtest::encode(catPixels, sampling444));
+    // Padding blocks at the right and at the bottom (luminance 56 x 37
+    // blocks), restarts in the middle of MCU rows.
+    jpegtest::Encoding padded;
+    padded.restartMcus = 7;
+    makeSource(QStringLiteral("420_padded_restarts.jpg"), jpegtest::encode(catPixels.copy(0, 0, 443, 290), padded));
+    jpegtest::Encoding tall;
+    tall.across = 1;
+    tall.down = 2;
+    tall.quality = 60;
+    tall.restartRows = 1;
+    makeSource(QStringLiteral("12_restarts.jpg"), jpegtest::encode(catPixels, tall));
 
     // The same file declaring 12-bit samples in its frame header.
     QByteArray twelveBit = cat;
@@ -716,6 +855,113 @@ void TestJpegPatch::failedSaveKeepsOldFile()
 #else
     QSKIP("needs a file size limit (POSIX)");
 #endif
+}
+
+void TestJpegPatch::copyWritesLibjpegsBytes_data()
+{
+    QTest::addColumn<QByteArray>("source");
+
+    const QByteArray restarts422 = contentOf(sourcePath("422_restarts.jpg"));
+    QTest::newRow("camera 4:2:0, padding at the right") << contentOf(fixture("cat_451x300_exif_orientation1.jpg"));
+    QTest::newRow("4:2:0, padding at the right and bottom, restarts every 7 MCUs")
+        << contentOf(sourcePath("420_padded_restarts.jpg"));
+    QTest::newRow("4:2:2, restarts every 2 rows") << restarts422;
+    QTest::newRow("4:4:4") << contentOf(sourcePath("444.jpg"));
+    QTest::newRow("1x2 sampling, restarts every row") << contentOf(sourcePath("12_restarts.jpg"));
+    QTest::newRow("grey") << contentOf(sourcePath("grey.jpg"));
+    QTest::newRow("RGB colour space") << contentOf(sourcePath("rgb.jpg"));
+    const QByteArray filled = withFillBytes(restarts422);
+    QVERIFY(filled.size() > restarts422.size());
+    QTest::newRow("fill bytes before the restart markers") << filled;
+}
+
+// The copy of the unchanged image data with the chosen MCUs coded anew gives
+// exactly the file libjpeg writes from every coefficient, for MCUs at the
+// edges (with padding blocks), runs broken up everywhere, none and all; its
+// coefficients, read back with libjpeg, are the source's and the new ones.
+void TestJpegPatch::copyWritesLibjpegsBytes()
+{
+    QFETCH(QByteArray, source);
+    const jpegtest::Coefficients before = jpegtest::readCoefficients(source);
+    QVERIFY(!before.isEmpty());
+    for (const QString& pattern :
+        { "none", "first", "last", "right edge", "bottom edge", "middle", "every third", "all" }) {
+        const std::vector<int> mcus = mcusOf(pattern, before.mcuColumns(), before.mcuRows());
+        JpegCoefficients header;
+        QVERIFY(header.readHeader(source));
+        const QByteArray coded = codedTiles(&header, mcus.size());
+        JpegCoefficients tiles;
+        QVERIFY(tiles.readHeader(coded) && tiles.readCoefficients());
+        const QByteArray expected = transcodedByLibjpeg(source, &tiles, mcus);
+        QVERIFY(!expected.isEmpty());
+
+        QByteArray headerBytes;
+        std::vector<JHUFF_TBL> tables;
+        QVERIFY(header.writeHeader(&headerBytes, &tables));
+        JpegSplicedScan scan(header.info(), tables);
+        QByteArray copied;
+        QVERIFY(scan.fits());
+        QVERIFY(scan.parse());
+        QVERIFY(scan.write(&copied, headerBytes, tiles, mcus));
+
+        QVERIFY2(copied == expected, qPrintable(pattern));
+        const jpegtest::Coefficients after = jpegtest::readCoefficients(copied);
+        const jpegtest::Coefficients tileCoefficients = jpegtest::readCoefficients(coded);
+        const int tileColumns = tileCoefficients.mcuColumns();
+        for (int mcu = 0, k = 0; mcu < before.mcuColumns() * before.mcuRows(); ++mcu) {
+            const int column = mcu % before.mcuColumns();
+            const int row = mcu / before.mcuColumns();
+            const bool chosen = size_t(k) < mcus.size() && mcus[size_t(k)] == mcu;
+            const bool inside = column < before.mcuColumns() - 1 && row < before.mcuRows() - 1;
+            if (!chosen)
+                QVERIFY2(after.mcu(column, row) == before.mcu(column, row), qPrintable(pattern));
+            else if (inside)
+                QVERIFY2(after.mcu(column, row) == tileCoefficients.mcu(k % tileColumns, k / tileColumns),
+                    qPrintable(pattern));
+            k += chosen ? 1 : 0;
+        }
+    }
+}
+
+void TestJpegPatch::copyDeclinesWhatItCannotKeep_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<bool>("parses");
+
+    const QByteArray cat = contentOf(fixture("cat_451x300_exif_orientation1.jpg"));
+    const QByteArray restarts = contentOf(sourcePath("422_restarts.jpg"));
+    QTest::newRow("progressive") << contentOf(sourcePath("progressive.jpg")) << false << false;
+    QTest::newRow("optimised Huffman tables")
+        << contentOf(fixture("rocket_640x427_exif_iptc_xmp_icc.jpg")) << false << false;
+    QTest::newRow("scan cut short") << contentOf(fixture("bad_truncated_in_scan_cat_451x300.jpg")) << true << false;
+    QTest::newRow("comment after the scan") << beforeEnd(cat, QByteArray("\xFF\xFE\x00\x04hi", 6)) << true << false;
+    QTest::newRow("a byte after the last MCU") << beforeEnd(cat, QByteArray(1, '\x00')) << true << false;
+    QTest::newRow("restart markers out of order") << misnumberedRestart(restarts) << true << false;
+    // DC 0 (00), end of block (1010), padding: as libjpeg writes the block.
+    QTest::newRow("a block as libjpeg writes it") << greyBlock(QByteArray(1, '\x2B')) << true << true;
+    // DC 0, a zero run of 16 (11111111001) and only then the end of the
+    // block: libjpeg reads it, but writes the block without the run.
+    QTest::newRow("a zero run before the end of a block") << greyBlock(QByteArray("\x3F\xCD\x7F", 3)) << true << false;
+}
+
+// What a copy could not keep exactly is left to libjpeg: files it does not
+// apply to, and image data holding more than libjpeg would write again.
+void TestJpegPatch::copyDeclinesWhatItCannotKeep()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(bool, fits);
+    QFETCH(bool, parses);
+    QVERIFY(!jpegtest::readCoefficients(source).isEmpty());
+    JpegCoefficients header;
+    QVERIFY(header.readHeader(source));
+    QByteArray headerBytes;
+    std::vector<JHUFF_TBL> tables;
+    const bool written = header.writeHeader(&headerBytes, &tables);
+    JpegSplicedScan scan(header.info(), tables);
+
+    QCOMPARE(written && scan.fits(), fits);
+    QCOMPARE(fits && scan.parse(), parses);
 }
 
 QTEST_MAIN(TestJpegPatch)

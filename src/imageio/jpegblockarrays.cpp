@@ -66,6 +66,11 @@ void JpegBlockArrays::lend(jpeg_compress_struct* compressor)
     compressor->mem->access_virt_barray = accessArray;
 }
 
+JBLOCKARRAY JpegBlockArrays::rows(jvirt_barray_ptr array, JDIMENSION start)
+{
+    return array->rowStarts.data() + start;
+}
+
 jvirt_barray_ptr JpegBlockArrays::request(JDIMENSION blocksPerRow, JDIMENSION rows)
 {
     try {

@@ -30,6 +30,9 @@ public:
     // jpeg_write_coefficients(); uses its client_data).
     void lend(jpeg_compress_struct* compressor);
 
+    // Rows start and on of an array made here.
+    static JBLOCKARRAY rows(jvirt_barray_ptr array, JDIMENSION start);
+
     // For the memory manager's methods; false when memory is short.
     jvirt_barray_ptr request(JDIMENSION blocksPerRow, JDIMENSION rows);
     bool realize();

@@ -1,12 +1,18 @@
 #include "jpegcoefficients.h"
 
-#include <cstdlib>
+#include <jerror.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <new>
 
 namespace {
 
 constexpr int IccMarker = JPEG_APP0 + 2;
 const char IccSignature[] = "ICC_PROFILE"; // followed by a zero byte
+constexpr size_t MaxOutputBytes = INT_MAX / 2;
+constexpr size_t HeaderBytes = 65536;
 
 bool isIccSegment(const jpeg_marker_struct* marker)
 {
@@ -26,15 +32,55 @@ bool sameTable(const JHUFF_TBL* a, const JHUFF_TBL* b)
     return count <= 256 && std::memcmp(a->huffval, b->huffval, size_t(count)) == 0;
 }
 
+JpegCoefficients::Destination* destinationOf(j_compress_ptr target)
+{
+    return static_cast<JpegCoefficients::Destination*>(target->dest);
+}
+
+void startOutput(j_compress_ptr target)
+{
+    QByteArray& bytes = destinationOf(target)->bytes;
+    target->dest->next_output_byte = reinterpret_cast<JOCTET*>(bytes.data());
+    target->dest->free_in_buffer = size_t(bytes.size());
+}
+
+bool grown(QByteArray* bytes)
+{
+    if (size_t(bytes->size()) > MaxOutputBytes / 2)
+        return false;
+    try {
+        bytes->resize(bytes->size() * 2);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// libjpeg filled the whole buffer: twice the room, the written part kept.
+boolean growOutput(j_compress_ptr target)
+{
+    QByteArray& bytes = destinationOf(target)->bytes;
+    const int used = bytes.size();
+    if (!grown(&bytes))
+        ERREXIT1(target, JERR_OUT_OF_MEMORY, 3);
+    target->dest->next_output_byte = reinterpret_cast<JOCTET*>(bytes.data()) + used;
+    target->dest->free_in_buffer = size_t(bytes.size() - used);
+    return TRUE;
+}
+
+void finishOutput(j_compress_ptr target)
+{
+    QByteArray& bytes = destinationOf(target)->bytes;
+    bytes.resize(bytes.size() - int(target->dest->free_in_buffer));
+}
+
 }
 
 JpegCoefficients::JpegCoefficients()
     : sourceBytes(0)
     , arrays(nullptr)
     , targetCreated(false)
-    , output(nullptr)
-    , reserved(nullptr)
-    , outputSize(0)
+    , reachedImageData(false)
 {
     source.err = readErrors.install();
     jpeg_create_decompress(&source);
@@ -43,7 +89,7 @@ JpegCoefficients::JpegCoefficients()
 
 JpegCoefficients::~JpegCoefficients()
 {
-    releaseOutput();
+    releaseTarget();
     jpeg_destroy_decompress(&source);
 }
 
@@ -51,6 +97,7 @@ bool JpegCoefficients::readHeader(const QByteArray& data)
 {
     if (setjmp(readErrors.jump))
         return false;
+    sourceBytes = size_t(data.size());
     jpeg_mem_src(
         &source, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&source, JPEG_COM, 0xFFFF);
@@ -130,39 +177,97 @@ bool JpegCoefficients::replaceMcus(JpegCoefficients* tiles, const std::vector<in
     return true;
 }
 
+const JCOEF* JpegCoefficients::block(int component, int row, int column) const
+{
+    return JpegBlockArrays::rows(arrays[component], JDIMENSION(row))[0][column];
+}
+
 bool JpegCoefficients::write(QByteArray* file)
 {
-    releaseOutput();
+    const bool written = arrays && writeUnguarded(file, nullptr);
+    releaseTarget();
+    return written;
+}
+
+bool JpegCoefficients::writeHeader(QByteArray* header, std::vector<JHUFF_TBL>* tables)
+{
+    const bool written = writeUnguarded(header, tables);
+    releaseTarget();
+    return written;
+}
+
+// The whole file, or with headerTables the header alone and the tables.
+bool JpegCoefficients::writeUnguarded(QByteArray* file, std::vector<JHUFF_TBL>* headerTables)
+{
+    // Stands for the coefficient arrays where none are read: the compressor
+    // is stopped before it reads them.
+    jvirt_barray_ptr noArrays[MAX_COMPONENTS] = {};
+    reachedImageData = false;
     if (setjmp(writeErrors.jump)) {
-        releaseOutput();
-        return false;
+        if (!headerTables || !reachedImageData || !scanTables(headerTables))
+            return false;
+        destination.bytes.resize(destination.bytes.size() - int(target.dest->free_in_buffer));
+        file->swap(destination.bytes);
+        return true;
     }
-    if (!arrays)
-        return false;
     target.err = writeErrors.install();
     jpeg_create_compress(&target);
     targetCreated = true;
-    blockArrays.lend(&target);
+    if (headerTables) {
+        target.client_data = this;
+        target.mem->access_virt_barray = stopAtImageData;
+    } else {
+        blockArrays.lend(&target);
+    }
     // Room for about the source's size, so that the buffer seldom grows.
-    outputSize = static_cast<unsigned long>(sourceBytes + sourceBytes / 8 + 65536);
-    reserved = static_cast<unsigned char*>(std::malloc(outputSize));
-    if (!reserved)
-        return false;
-    output = reserved;
-    jpeg_mem_dest(&target, &output, &outputSize);
+    const size_t reserved = headerTables ? HeaderBytes : sourceBytes + sourceBytes / 8 + HeaderBytes;
+    destination.bytes.resize(int(std::min(reserved, MaxOutputBytes)));
+    destination.init_destination = startOutput;
+    destination.empty_output_buffer = growOutput;
+    destination.term_destination = finishOutput;
+    target.dest = &destination;
     jpeg_copy_critical_parameters(&source, &target);
     target.restart_interval = source.restart_interval;
     if (source.progressive_mode)
         jpeg_simple_progression(&target);
     else
         target.optimize_coding = usesStandardHuffmanTables() ? FALSE : TRUE;
-    jpeg_write_coefficients(&target, arrays);
+    // A first pass that gathers statistics would read the coefficients
+    // before writing any header.
+    if (headerTables && (target.progressive_mode || target.optimize_coding))
+        return false;
+    jpeg_write_coefficients(&target, headerTables ? noArrays : arrays);
     writeKeptMarkers();
     jpeg_finish_compress(&target);
-    const QByteArray written(reinterpret_cast<const char*>(output), int(outputSize));
-    releaseOutput();
-    *file = written;
+    if (headerTables)
+        return false;
+    file->swap(destination.bytes);
     return true;
+}
+
+// The tables of the compressor's scan, once it has begun it.
+bool JpegCoefficients::scanTables(std::vector<JHUFF_TBL>* tables) const
+{
+    tables->clear();
+    for (int i = 0; i < target.comps_in_scan; ++i) {
+        const jpeg_component_info* component = target.cur_comp_info[i];
+        const JHUFF_TBL* dc = target.dc_huff_tbl_ptrs[component->dc_tbl_no];
+        const JHUFF_TBL* ac = target.ac_huff_tbl_ptrs[component->ac_tbl_no];
+        if (!dc || !ac)
+            return false;
+        tables->push_back(*dc);
+        tables->push_back(*ac);
+    }
+    return true;
+}
+
+// The compressor asks for the first coefficients once it has written the
+// headers of the frame and of the scan.
+JBLOCKARRAY JpegCoefficients::stopAtImageData(j_common_ptr info, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean)
+{
+    static_cast<JpegCoefficients*>(info->client_data)->reachedImageData = true;
+    ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
+    return nullptr;
 }
 
 // After jpeg_set_defaults() the target holds the standard tables.
@@ -188,17 +293,11 @@ void JpegCoefficients::writeKeptMarkers()
     }
 }
 
-void JpegCoefficients::releaseOutput()
+void JpegCoefficients::releaseTarget()
 {
     if (targetCreated) {
         jpeg_destroy_compress(&target);
         targetCreated = false;
     }
-    // A buffer that had to grow was replaced by one of libjpeg's.
-    if (output != reserved)
-        std::free(output);
-    std::free(reserved);
-    output = nullptr;
-    reserved = nullptr;
-    outputSize = 0;
+    destination.bytes = QByteArray();
 }

@@ -45,17 +45,37 @@ public:
     // file's sampling factors.
     bool replaceMcus(JpegCoefficients* tiles, const std::vector<int>& mcus);
 
+    // The coefficients of a block read (natural order): row and column in
+    // blocks of the component.
+    const JCOEF* block(int component, int row, int column) const;
+
     // A new JPEG in *file with these coefficients: the same colour space,
     // sampling factors, quantisation tables and restart interval, progressive
     // when the source was, with the standard Huffman tables when the source
     // used them and optimised ones otherwise, and the source's colour profile
     // and comments.
     bool write(QByteArray* file);
+    // The part of that file before its image data, written from the header
+    // alone (no coefficients needed): everything up to and including the
+    // scan header, and in *tables the Huffman tables it codes the image data
+    // with, DC and AC for each component of the scan in turn. Only for a file
+    // that write() writes in one pass (a sequential one with the standard
+    // Huffman tables); false otherwise.
+    bool writeHeader(QByteArray* header, std::vector<JHUFF_TBL>* tables);
+
+    // The compressor's output buffer, for the destination manager's
+    // functions.
+    struct Destination : jpeg_destination_mgr {
+        QByteArray bytes;
+    };
 
 private:
+    bool writeUnguarded(QByteArray* file, std::vector<JHUFF_TBL>* headerTables);
+    bool scanTables(std::vector<JHUFF_TBL>* tables) const;
+    static JBLOCKARRAY stopAtImageData(j_common_ptr info, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean);
     bool usesStandardHuffmanTables();
     void writeKeptMarkers();
-    void releaseOutput();
+    void releaseTarget();
 
     JpegBlockArrays blockArrays;
     JpegErrorManager readErrors;
@@ -65,7 +85,6 @@ private:
     JpegErrorManager writeErrors;
     jpeg_compress_struct target;
     bool targetCreated;
-    unsigned char* output;
-    unsigned char* reserved;
-    unsigned long outputSize;
+    Destination destination;
+    bool reachedImageData;
 };

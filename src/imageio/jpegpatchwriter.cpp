@@ -2,6 +2,7 @@
 
 #include "changedmcus.h"
 #include "jpegcoefficients.h"
+#include "jpegsplicedscan.h"
 #include "jpegtileencoder.h"
 #include "photometadata.h"
 #include "photosource.h"
@@ -15,9 +16,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 using Verdict = JpegPatchWriter::Verdict;
@@ -30,10 +34,68 @@ constexpr int TilesAcross = 64;
 // Everything check() and write() find out about one save.
 struct Analysis {
     QByteArray content;
-    std::unique_ptr<JpegCoefficients> coefficients;
+    // The source's header alone, for the caller's thread.
+    std::unique_ptr<JpegCoefficients> header;
     UprightMapping mapping { 0, QSize() };
     std::vector<int> mcus;
     QImage tiles;
+    QByteArray codedTiles;
+    std::unique_ptr<JpegCoefficients> tileCoefficients;
+};
+
+// Work on a thread of its own while the caller goes on, or, when no thread
+// can be started, on the caller's thread when it asks for the result. What
+// the work shares with the caller is the caller's to keep apart; the result
+// is atomic.
+class BackgroundWork {
+public:
+    explicit BackgroundWork(const std::function<bool()>& work)
+        : work(work)
+        , succeeded(false)
+        , finished(false)
+    {
+        try {
+            thread = std::thread([this] { succeeded = run(); });
+        } catch (const std::exception&) {
+            // Done on the caller's thread, in result().
+        }
+    }
+
+    ~BackgroundWork()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    // Waits for the work; whether it succeeded.
+    bool result()
+    {
+        if (thread.joinable())
+            thread.join();
+        else if (!finished)
+            succeeded = run();
+        finished = true;
+        return succeeded;
+    }
+
+private:
+    // Nothing may leave the thread.
+    bool run()
+    {
+        try {
+            return work();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    std::function<bool()> work;
+    std::thread thread;
+    std::atomic<bool> succeeded;
+    bool finished;
 };
 
 bool isJpegName(const QString& fileName)
@@ -75,7 +137,7 @@ Verdict checkCoding(const jpeg_decompress_struct& info)
 bool findMcus(
     const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source, Analysis* analysis)
 {
-    const JpegCoefficients& file = *analysis->coefficients;
+    const JpegCoefficients& file = *analysis->header;
     std::vector<int> changed;
     if (!ChangedMcus::find(edited, asOpened, analysis->mapping, file.mcuWidth(), file.mcuHeight(), &changed))
         return false;
@@ -113,9 +175,15 @@ QImage tilesOf(
         for (int y = 0; y < mcuHeight; ++y) {
             auto* row = reinterpret_cast<QRgb*>(tiles.scanLine(k / across * mcuHeight + y)) + k % across * mcuWidth;
             const int fileY = std::min(top + y, size.height() - 1);
-            for (int x = 0; x < mcuWidth; ++x) {
+            int x = 0;
+            // Unturned, the row's pixels lie side by side.
+            if (mapping.angle() == 0) {
+                x = std::min(mcuWidth, size.width() - left);
+                std::copy_n(reinterpret_cast<const QRgb*>(edited.constScanLine(fileY)) + left, x, row);
+            }
+            for (; x < mcuWidth; ++x) {
                 const QPoint p = mapping.toUpright(std::min(left + x, size.width() - 1), fileY);
-                row[x] = reinterpret_cast<const QRgb*>(edited.constScanLine(p.y()))[p.x()] | 0xFF000000u;
+                row[x] = reinterpret_cast<const QRgb*>(edited.constScanLine(p.y()))[p.x()];
             }
         }
     }
@@ -134,8 +202,9 @@ bool allGrey(const QImage& tiles)
     return true;
 }
 
-Verdict analyse(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
-    const QString& fileName, Analysis* analysis)
+// The checks that need neither the photo as opened nor the source's
+// content: Applies once the content has been read.
+Verdict readSource(const QImage& edited, const PhotoSource& source, const QString& fileName, Analysis* analysis)
 {
     if (!isJpegName(fileName))
         return Verdict::TargetNotJpeg;
@@ -143,12 +212,18 @@ Verdict analyse(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpene
         return Verdict::NoSource;
     if (edited.format() != QImage::Format_RGB32)
         return Verdict::PixelFormat;
-    if (!readContent(source.fileName(), &analysis->content) || !source.matches(analysis->content))
+    if (!readContent(source.fileName(), &analysis->content))
         return Verdict::SourceChanged;
+    return Verdict::Applies;
+}
+
+// The checks on the source's header, before it is known to be the source.
+Verdict checkHeader(const QImage& edited, const PhotoSource& source, Analysis* analysis)
+{
     if (!startsLikeJpeg(analysis->content))
         return Verdict::SourceNotJpeg;
-    analysis->coefficients = std::make_unique<JpegCoefficients>();
-    JpegCoefficients& file = *analysis->coefficients;
+    analysis->header = std::make_unique<JpegCoefficients>();
+    JpegCoefficients& file = *analysis->header;
     if (!file.readHeader(analysis->content))
         return Verdict::UnsupportedJpeg;
     const Verdict coding = checkCoding(*file.info());
@@ -156,54 +231,133 @@ Verdict analyse(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpene
         return coding;
     analysis->mapping
         = UprightMapping(source.orientation(), QSize(int(file.info()->image_width), int(file.info()->image_height)));
-    const QSize upright = analysis->mapping.uprightSize();
-    if (edited.size() != upright)
-        return Verdict::SizeChanged;
+    return edited.size() == analysis->mapping.uprightSize() ? Verdict::Applies : Verdict::SizeChanged;
+}
+
+// The MCUs to code anew, with their pixels, once the header fits.
+Verdict checkChanges(
+    const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source, Analysis* analysis)
+{
     if (!findMcus(edited, asOpened, source, analysis))
         return Verdict::NoSource;
     if (analysis->mcus.empty())
         return Verdict::Applies;
-    analysis->tiles = tilesOf(edited, file, analysis->mapping, analysis->mcus);
+    analysis->tiles = tilesOf(edited, *analysis->header, analysis->mapping, analysis->mcus);
     if (analysis->tiles.isNull())
         return Verdict::OutOfMemory;
-    if (file.info()->num_components == 1 && !allGrey(analysis->tiles))
+    if (analysis->header->info()->num_components == 1 && !allGrey(analysis->tiles))
         return Verdict::ColourOnGrey;
     return Verdict::Applies;
 }
 
-Verdict analyseGuarded(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
-    const QString& fileName, Analysis* analysis)
+// The verdict of the checks in their order, the source's content compared
+// with what was recorded once its header has been looked at. started
+// (when given) is called once the header fits, for work that may begin
+// before the content is known to be the source's.
+Verdict analyse(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
+    const QString& fileName, Analysis* analysis, const std::function<void()>& started)
+{
+    const Verdict read = readSource(edited, source, fileName, analysis);
+    if (read != Verdict::Applies)
+        return read;
+    const Verdict header = checkHeader(edited, source, analysis);
+    if (header == Verdict::Applies && started)
+        started();
+    if (!source.matches(analysis->content))
+        return Verdict::SourceChanged;
+    if (header != Verdict::Applies)
+        return header;
+    return checkChanges(edited, asOpened, source, analysis);
+}
+
+// The chosen MCUs coded anew with the source's parameters, their
+// coefficients read back.
+bool codeTiles(Analysis* analysis)
+{
+    if (analysis->mcus.empty())
+        return true;
+    JpegTileEncoder encoder;
+    if (!encoder.encode(analysis->tiles, analysis->header->info(), &analysis->codedTiles))
+        return false;
+    analysis->tileCoefficients = std::make_unique<JpegCoefficients>();
+    JpegCoefficients& tiles = *analysis->tileCoefficients;
+    return tiles.readHeader(analysis->codedTiles) && tiles.readCoefficients();
+}
+
+// How the new file's image data is made, begun on a thread of its own as
+// soon as the source's header fits, while the caller's thread verifies the
+// source and finds and codes the changed MCUs: where the source's scan can
+// be copied, its parse (JpegSplicedScan); otherwise libjpeg reading every
+// coefficient, to be written again with the changed MCUs replaced. The
+// thread touches only the source's content (read-only) and the object it
+// parses or reads, whose header was read on the caller's thread first.
+struct Transcoding {
+    QByteArray header;
+    std::unique_ptr<JpegSplicedScan> splice;
+    JpegCoefficients coefficients;
+    std::unique_ptr<BackgroundWork> reading;
+
+    void start(Analysis* analysis)
+    {
+        std::vector<JHUFF_TBL> tables;
+        if (analysis->header->writeHeader(&header, &tables)) {
+            splice = std::make_unique<JpegSplicedScan>(analysis->header->info(), tables);
+            if (!splice->fits())
+                splice.reset();
+        }
+        if (splice) {
+            reading = std::make_unique<BackgroundWork>([this] { return splice->parse(); });
+        } else if (coefficients.readHeader(analysis->content)) {
+            reading = std::make_unique<BackgroundWork>([this] { return coefficients.readCoefficients(); });
+        }
+    }
+
+    // The new file in *file; the verdict tells why not.
+    Verdict finish(Analysis* analysis, QByteArray* file)
+    {
+        if (!reading)
+            return Verdict::UnsupportedJpeg;
+        const bool tilesCoded = codeTiles(analysis);
+        const JpegCoefficients* tiles = analysis->tileCoefficients.get();
+        if (splice && reading->result() && tilesCoded && splice->write(file, header, *tiles, analysis->mcus))
+            return Verdict::Applies;
+        // Whatever the copy cannot keep exactly goes libjpeg's way.
+        if (splice && !coefficients.readHeader(analysis->content))
+            return Verdict::UnsupportedJpeg;
+        const bool read = splice ? coefficients.readCoefficients() : reading->result();
+        if (!read || coefficients.warnings() > 0)
+            return Verdict::DamagedSource;
+        if (!tilesCoded || (tiles && !coefficients.replaceMcus(analysis->tileCoefficients.get(), analysis->mcus)))
+            return Verdict::OutOfMemory;
+        return coefficients.write(file) ? Verdict::Applies : Verdict::OutOfMemory;
+    }
+};
+
+// The whole save's verdict, with the new file in *file when it Applies.
+Verdict analyseAndTranscode(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened,
+    const PhotoSource& source, const QString& fileName, Analysis* analysis, QByteArray* file)
+{
+    Transcoding transcoding;
+    const Verdict found = analyse(edited, asOpened, source, fileName, analysis, [&] { transcoding.start(analysis); });
+    return found == Verdict::Applies ? transcoding.finish(analysis, file) : found;
+}
+
+Verdict checkGuarded(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
+    const QString& fileName)
 {
     try {
-        return analyse(edited, asOpened, source, fileName, analysis);
+        Analysis analysis;
+        return analyse(edited, asOpened, source, fileName, &analysis, nullptr);
     } catch (const std::bad_alloc&) {
         return Verdict::OutOfMemory;
     }
 }
 
-// The source's coefficients with the chosen MCUs coded anew, as a JPEG file in
-// *file; the verdict tells why not.
-Verdict transcode(Analysis* analysis, QByteArray* file)
-{
-    JpegCoefficients& source = *analysis->coefficients;
-    if (!source.readCoefficients() || source.warnings() > 0)
-        return Verdict::DamagedSource;
-    if (!analysis->mcus.empty()) {
-        QByteArray coded;
-        JpegTileEncoder encoder;
-        if (!encoder.encode(analysis->tiles, source.info(), &coded))
-            return Verdict::OutOfMemory;
-        JpegCoefficients tiles;
-        if (!tiles.readHeader(coded) || !tiles.readCoefficients() || !source.replaceMcus(&tiles, analysis->mcus))
-            return Verdict::OutOfMemory;
-    }
-    return source.write(file) ? Verdict::Applies : Verdict::OutOfMemory;
-}
-
-Verdict transcodeGuarded(Analysis* analysis, QByteArray* file)
+Verdict transcodeGuarded(const QImage& edited, const JpegPatchWriter::OpenedRows& asOpened, const PhotoSource& source,
+    const QString& fileName, Analysis* analysis, QByteArray* file)
 {
     try {
-        return transcode(analysis, file);
+        return analyseAndTranscode(edited, asOpened, source, fileName, analysis, file);
     } catch (const std::bad_alloc&) {
         return Verdict::OutOfMemory;
     }
@@ -233,8 +387,7 @@ Verdict JpegPatchWriter::check(
 Verdict JpegPatchWriter::check(
     const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source, const QString& fileName)
 {
-    Analysis analysis;
-    return analyseGuarded(edited, asOpened, source, fileName, &analysis);
+    return checkGuarded(edited, asOpened, source, fileName);
 }
 
 bool JpegPatchWriter::write(const QImage& edited, const QImage& asOpened, const PhotoSource& source,
@@ -258,9 +411,7 @@ bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, co
 {
     Analysis analysis;
     QByteArray data;
-    Verdict found = analyseGuarded(edited, asOpened, source, fileName, &analysis);
-    if (found == Verdict::Applies)
-        found = transcodeGuarded(&analysis, &data);
+    const Verdict found = transcodeGuarded(edited, asOpened, source, fileName, &analysis, &data);
     if (verdict)
         *verdict = found;
     if (found != Verdict::Applies) {
@@ -269,10 +420,12 @@ bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, co
         return PhotoWriter::write(edited, fileName, quality, metadata, wasIndexed8);
     }
     try {
-        // The source's content, coefficients and tiles are no longer needed.
+        // The source's content, header and tiles are no longer needed.
         analysis.content = QByteArray();
-        analysis.coefficients.reset();
+        analysis.header.reset();
         analysis.tiles = QImage();
+        analysis.codedTiles = QByteArray();
+        analysis.tileCoefficients.reset();
         PhotoMetadata kept = metadata;
         if (analysis.mapping.angle() != 0)
             kept.setOrientation(source.orientation());
