@@ -90,18 +90,40 @@ bool LevelSolver::collectLattice()
     donorCount = 0;
     latticeCols = (grid->gridWidth + stepX - 1) / stepX;
     latticeRows = (grid->gridHeight + stepY - 1) / stepY;
-    const int cols = std::min(levelCols, latticeCols);
-    const int rows = std::min(levelRows, latticeRows);
-    for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < cols; ++i) {
+    // Holes and donors lie in their boxes, and the lattice's order restricted
+    // to a box is the same row-by-row order.
+    const LatticeSpan holeSpan = spanOf(grid->holeBox);
+    for (int j = holeSpan.firstRow; j <= holeSpan.lastRow; ++j) {
+        for (int i = holeSpan.firstColumn; i <= holeSpan.lastColumn; ++i) {
             const quint32 code = grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift;
             if (code <= FillGrid::FilledHole)
                 holes.push_back(QPoint(i * stepX, j * stepY));
-            else if (code == FillGrid::DonorCell)
+        }
+    }
+    const LatticeSpan donorSpan = spanOf(grid->donorBox);
+    for (int j = donorSpan.firstRow; j <= donorSpan.lastRow; ++j) {
+        for (int i = donorSpan.firstColumn; i <= donorSpan.lastColumn; ++i) {
+            if ((grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift) == FillGrid::DonorCell)
                 ++donorCount;
         }
     }
     return donorCount > 0 && !holes.empty();
+}
+
+LevelSolver::LatticeSpan LevelSolver::spanOf(const FillGrid::Box& box) const
+{
+    // The lattice positions of the level (within both the level's size and
+    // the grid) whose cells lie in box; empty when first > last.
+    const int cols = std::min(levelCols, latticeCols);
+    const int rows = std::min(levelRows, latticeRows);
+    LatticeSpan span;
+    span.firstColumn = (box.left + stepX - 1) / stepX;
+    span.lastColumn = std::min((box.left + box.width - 1) / stepX, cols - 1);
+    span.firstRow = (box.top + stepY - 1) / stepY;
+    span.lastRow = std::min((box.top + box.height - 1) / stepY, rows - 1);
+    if (box.width == 0 || box.height == 0)
+        span.lastColumn = span.lastRow = -1;
+    return span;
 }
 
 void LevelSolver::orderHoles()
@@ -147,10 +169,9 @@ void LevelSolver::drawRandomDonors()
     std::vector<FillGrid::Position> found(wanted.size());
     size_t next = 0;
     int donor = 0;
-    const int cols = std::min(levelCols, latticeCols);
-    const int rows = std::min(levelRows, latticeRows);
-    for (int j = 0; j < rows && next < wanted.size(); ++j) {
-        for (int i = 0; i < cols && next < wanted.size(); ++i) {
+    const LatticeSpan span = spanOf(grid->donorBox);
+    for (int j = span.firstRow; j <= span.lastRow && next < wanted.size(); ++j) {
+        for (int i = span.firstColumn; i <= span.lastColumn && next < wanted.size(); ++i) {
             const quint32 code = grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift;
             if (code != FillGrid::DonorCell)
                 continue;
@@ -168,11 +189,19 @@ void LevelSolver::drawRandomDonors()
 
 void LevelSolver::markUsableCells()
 {
-    usable.reset(latticeCols, latticeRows);
-    for (int j = 0; j < latticeRows; ++j) {
-        for (int i = 0; i < latticeCols; ++i) {
-            if (grid->words[grid->indexOf(i * stepX, j * stepY)] >= FillGrid::FirstUsableWord)
-                usable.set(i, j);
+    // Every cell outside the holes' box is known or a donor: usable.
+    usable.reset(latticeCols, latticeRows, true);
+    const FillGrid::Box& box = grid->holeBox;
+    if (box.width == 0 || box.height == 0)
+        return;
+    const int firstColumn = (box.left + stepX - 1) / stepX;
+    const int lastColumn = std::min((box.left + box.width - 1) / stepX, latticeCols - 1);
+    const int firstRow = (box.top + stepY - 1) / stepY;
+    const int lastRow = std::min((box.top + box.height - 1) / stepY, latticeRows - 1);
+    for (int j = firstRow; j <= lastRow; ++j) {
+        for (int i = firstColumn; i <= lastColumn; ++i) {
+            if (grid->words[grid->indexOf(i * stepX, j * stepY)] < FillGrid::FirstUsableWord)
+                usable.clear(i, j);
         }
     }
 }
@@ -186,22 +215,26 @@ void LevelSolver::searchCell(QPoint position, int stamp)
 
     int best = NoMatchYet;
     FillGrid::Position bestPosition { -1, -1 };
-    const FillGrid::Position current = grid->sources[target];
+    const FillGrid::Position current = grid->sources[grid->holeBox.indexOf(position.x(), position.y())];
     if (current.x != -1)
         scoreCandidate(current.x, current.y, best, bestPosition);
 
     for (int k = 0; k < neighbourCount && best != 0; ++k) {
-        const FillGrid::Position source = grid->sources[neighbourIndex[k]];
-        if (source.x == -1)
+        // Only filled holes have a source.
+        if ((neighbourWord[k] >> FillGrid::CodeShift) != FillGrid::FilledHole)
             continue;
+        const FillGrid::Position source
+            = grid->sources[grid->holeBox.indexOf(position.x() + offsetX[k], position.y() + offsetY[k])];
         const int x = source.x - offsetX[k];
         const int y = source.y - offsetY[k];
         if (x < 0 || x >= grid->gridWidth || y < 0 || y >= grid->gridHeight)
             continue;
-        const size_t index = grid->indexOf(x, y);
-        if ((grid->words[index] >> FillGrid::CodeShift) == FillGrid::DonorCell && grid->stamps[index] != stamp) {
+        if ((grid->words[grid->indexOf(x, y)] >> FillGrid::CodeShift) != FillGrid::DonorCell)
+            continue;
+        qint32& candidateStamp = grid->stamps[grid->donorBox.indexOf(x, y)];
+        if (candidateStamp != stamp) {
             scoreCandidate(x, y, best, bestPosition);
-            grid->stamps[index] = stamp;
+            candidateStamp = stamp;
         }
     }
 
@@ -216,7 +249,7 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     if (grid->words[target] < FillGrid::FirstUsableWord)
         usable.set(column, row);
     grid->words[target] = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | colour;
-    grid->sources[target] = bestPosition;
+    grid->sources[grid->holeBox.indexOf(position.x(), position.y())] = bestPosition;
 }
 
 // The random donors are known in advance: asking for the first cells of a later
@@ -299,13 +332,14 @@ bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int fromRow)
     offsetX[k] = (column - fromColumn) * stepX;
     offsetY[k] = (row - fromRow) * stepY;
     offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
-    neighbourIndex[k] = grid->indexOf(column * stepX, row * stepY);
-    const quint32 word = grid->words[neighbourIndex[k]];
+    const size_t index = grid->indexOf(column * stepX, row * stepY);
+    const quint32 word = grid->words[index];
+    neighbourWord[k] = word;
     neighbourColour[k] = word & FillGrid::ColourBits;
     neighbourRed[k] = red(word);
     neighbourGreen[k] = green(word);
     neighbourBlue[k] = blue(word);
-    neighbourGuide[k] = guided ? grid->guides[neighbourIndex[k]] : 0;
+    neighbourGuide[k] = guided ? grid->guides[index] : 0;
     minOffsetX = std::min(minOffsetX, offsetX[k]);
     maxOffsetX = std::max(maxOffsetX, offsetX[k]);
     minOffsetY = std::min(minOffsetY, offsetY[k]);

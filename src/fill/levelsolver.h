@@ -42,7 +42,16 @@ public:
 private:
     static constexpr int MaxNeighbours = 100;
 
+    // The lattice positions of a box of cells: columns and rows, inclusive.
+    struct LatticeSpan {
+        int firstColumn = 0;
+        int lastColumn = -1;
+        int firstRow = 0;
+        int lastRow = -1;
+    };
+
     bool collectLattice();
+    LatticeSpan spanOf(const FillGrid::Box& box) const;
     void orderHoles();
     void drawRandomDonors();
     void markUsableCells();
@@ -69,7 +78,7 @@ private:
     int offsetX[MaxNeighbours] = {};
     int offsetY[MaxNeighbours] = {};
     ptrdiff_t offsetIndex[MaxNeighbours] = {};
-    size_t neighbourIndex[MaxNeighbours] = {};
+    quint32 neighbourWord[MaxNeighbours] = {};
     alignas(16) quint32 neighbourColour[MaxNeighbours] = {}; // 0xRRGGBB
     int neighbourRed[MaxNeighbours] = {};
     int neighbourGreen[MaxNeighbours] = {};
