@@ -340,6 +340,8 @@ void TestLevelSolver::solve_AgreesWithOracle_data()
     QTest::newRow("astronaut, scratch across the photo") << astronaut << QRect() << "scratch" << false;
     QTest::newRow("cat crop of odd size, two objects") << cat << QRect(37, 21, 173, 131) << "two objects" << false;
     QTest::newRow("cat crop, user donor strip") << cat << QRect(120, 40, 151, 101) << "user donor" << true;
+    // Inner holes whose nearest usable cells lie beyond the random donors' windows.
+    QTest::newRow("cat, large rectangle") << cat << QRect() << "rectangle" << false;
 }
 
 void TestLevelSolver::solve_AgreesWithOracle()
@@ -368,6 +370,8 @@ void TestLevelSolver::solve_AgreesWithOracle()
     } else if (selection == "scratch") {
         maskRect
             = select(&mask, [&](int x, int y) { return std::abs(3 * x - 4 * y - 20) < 15 && x > 10 && x < w - 10; });
+    } else if (selection == "rectangle") {
+        maskRect = select(&mask, [](int x, int y) { return x >= 150 && x < 290 && y >= 90 && y < 200; });
     } else if (selection == "two objects") {
         maskRect = select(&mask, [&](int x, int y) {
             return (x >= 20 && x < 40 && y >= 30 && y < 45) || (x - 130) * (x - 130) + (y - 90) * (y - 90) < 160;

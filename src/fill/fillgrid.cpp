@@ -10,6 +10,17 @@ quint32 colourWord(const uchar* bgr)
     return quint32(bgr[2]) << 16 | quint32(bgr[1]) << 8 | bgr[0];
 }
 
+// The colour of a level pixel. Four channels B, G, R, A are one little-endian
+// word 0xAARRGGBB: one load instead of three in the loops over whole rows.
+template <int Channels> quint32 levelColour(const uchar* bgr)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (Channels == 4)
+        return *reinterpret_cast<const quint32*>(bgr) & FillGrid::ColourBits;
+#endif
+    return colourWord(bgr);
+}
+
 FillColour colourOf(quint32 word)
 {
     return { quint8(word >> 16), quint8(word >> 8), quint8(word), 0 };
@@ -43,6 +54,19 @@ private:
     int right = INT_MIN;
     int bottom = INT_MIN;
 };
+
+// Widens box by the first and last cell of a row of words whose code is code.
+void addRowTo(BoxFinder* box, const quint32* words, int width, int y, quint32 code)
+{
+    int first = 0;
+    while ((words[first] >> FillGrid::CodeShift) != code)
+        ++first;
+    int last = width - 1;
+    while ((words[last] >> FillGrid::CodeShift) != code)
+        --last;
+    box->add(first, y);
+    box->add(last, y);
+}
 
 }
 
@@ -125,16 +149,22 @@ template <int Channels> void FillGrid::loadWords(const cv::Mat& level0, const QI
         const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
         const uchar* pixel = level0.ptr<uchar>(y);
         quint32* word = &words[size_t(y) * size_t(level0.cols)];
+        // Branch-free, so the loop vectorises; the boxes grow once per row.
+        quint32 anyHole = 0;
+        quint32 anyDonor = 0;
         for (int x = 0; x < level0.cols; ++x) {
-            Code code = maskRow[x] == 0 ? KnownCell : EmptyHole;
-            if (donorRow[x] != 0)
-                code = DonorCell;
-            word[x] = quint32(code) << CodeShift | colourWord(pixel + Channels * x);
-            if (code == EmptyHole)
-                holes.add(x, y);
-            else if (code == DonorCell)
-                donors.add(x, y);
+            const quint32 isDonor = donorRow[x] != 0;
+            const quint32 isHole = (maskRow[x] != 0) & (isDonor ^ 1);
+            // Known 2, donor 3, hole 0.
+            const quint32 code = (KnownCell + isDonor) & (isHole - 1);
+            word[x] = code << CodeShift | levelColour<Channels>(pixel + Channels * x);
+            anyHole |= isHole;
+            anyDonor |= isDonor;
         }
+        if (anyHole)
+            addRowTo(&holes, word, level0.cols, y, EmptyHole);
+        if (anyDonor)
+            addRowTo(&donors, word, level0.cols, y, DonorCell);
     }
     allocateSourcesAndStamps(holes.box<Box>(), donors.box<Box>());
 }
@@ -151,18 +181,34 @@ template <int Channels> void FillGrid::resampleLattice(const cv::Mat& level)
 {
     const int stepX = latticeStep(gridWidth, level.cols);
     const int stepY = latticeStep(gridHeight, level.rows);
-    for (int j = 0; j < level.rows && qint64(j) * stepY < gridHeight; ++j) {
+    const int columns = std::min(level.cols, (gridWidth + stepX - 1) / stepX);
+    const int rows = std::min(level.rows, (gridHeight + stepY - 1) / stepY);
+    for (int j = 0; j < rows; ++j) {
         const uchar* pixel = level.ptr<uchar>(j);
-        const int y = j * stepY;
-        for (int i = 0; i < level.cols && qint64(i) * stepX < gridWidth; ++i) {
-            const int x = i * stepX;
-            quint32& word = words[indexOf(x, y)];
-            const quint32 code = word >> CodeShift;
-            if (code == DonorCell)
-                stamps[donorBox.indexOf(x, y)] = -1;
-            if (code >= KnownCell)
-                word = (word & ~ColourBits) | colourWord(pixel + Channels * i);
+        quint32* word = &words[indexOf(0, j * stepY)];
+        // Branch-free, so that the finest level's loop, whose step is 1, vectorises.
+        auto resample = [&](quint32& cell, const uchar* bgr) {
+            const quint32 keep = (cell >> CodeShift) >= KnownCell ? ~ColourBits : ~quint32(0);
+            cell = (cell & keep) | (levelColour<Channels>(bgr) & ~keep);
+        };
+        if (stepX == 1) {
+            for (int i = 0; i < columns; ++i)
+                resample(word[i], pixel + Channels * i);
+        } else {
+            for (int i = 0; i < columns; ++i)
+                resample(word[size_t(i) * size_t(stepX)], pixel + Channels * i);
         }
+    }
+    // Only donors have stamps; those off the donors' cells are never read.
+    if (donorBox.area() == 0)
+        return;
+    const int firstColumn = (donorBox.left + stepX - 1) / stepX;
+    const int lastColumn = std::min((donorBox.left + donorBox.width - 1) / stepX, columns - 1);
+    const int firstRow = (donorBox.top + stepY - 1) / stepY;
+    const int lastRow = std::min((donorBox.top + donorBox.height - 1) / stepY, rows - 1);
+    for (int j = firstRow; j <= lastRow; ++j) {
+        for (int i = firstColumn; i <= lastColumn; ++i)
+            stamps[donorBox.indexOf(i * stepX, j * stepY)] = -1;
     }
 }
 

@@ -35,6 +35,9 @@ public:
     static constexpr quint32 CodeShift = 24;
     static constexpr quint32 ColourBits = 0x00FFFFFF;
     static constexpr quint32 FirstUsableWord = quint32(FilledHole) << CodeShift;
+    // What a neighbourhood entry adds to a patch distance where the candidate's
+    // cell is outside the grid or has no usable colour.
+    static constexpr int MissingCellPenalty = 0x30000;
 
     struct Position {
         qint32 x;

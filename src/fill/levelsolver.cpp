@@ -11,7 +11,16 @@
 
 namespace {
 
-constexpr int MissingCellPenalty = 0x30000;
+inline void prefetch(const void* address)
+{
+#ifdef VELLIFY_SSE2
+    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
+constexpr int MissingCellPenalty = FillGrid::MissingCellPenalty;
 constexpr int NoMatchYet = 0x40000000;
 
 inline int red(quint32 word)
@@ -181,10 +190,16 @@ void LevelSolver::drawRandomDonors()
         }
     }
     randomDonors.resize(drawn.size());
+    std::vector<qint32> donorX(drawn.size());
+    std::vector<qint32> donorY(drawn.size());
     for (size_t k = 0; k < drawn.size(); ++k) {
         const size_t at = size_t(std::lower_bound(wanted.begin(), wanted.end(), drawn[k]) - wanted.begin());
         randomDonors[k] = found[at];
+        donorX[k] = found[at].x;
+        donorY[k] = found[at].y;
     }
+    if (!guided)
+        windows.build(grid->words.data(), grid->gridWidth, grid->gridHeight, donorX, donorY, stepX, stepY);
 }
 
 void LevelSolver::markUsableCells()
@@ -219,7 +234,11 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     if (current.x != -1)
         scoreCandidate(current.x, current.y, best, bestPosition);
 
-    for (int k = 0; k < neighbourCount && best != 0; ++k) {
+    // The propagated candidates lie anywhere in the donor area: find them all
+    // first and ask for their cells at once, so that their waits overlap
+    // instead of following one another; then score them in order.
+    int candidateCount = 0;
+    for (int k = 0; k < neighbourCount; ++k) {
         // Only filled holes have a source.
         if ((neighbourWord[k] >> FillGrid::CodeShift) != FillGrid::FilledHole)
             continue;
@@ -229,6 +248,14 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         const int y = source.y - offsetY[k];
         if (x < 0 || x >= grid->gridWidth || y < 0 || y >= grid->gridHeight)
             continue;
+        prefetch(&grid->words[grid->indexOf(x, y)]);
+        if (grid->donorBox.contains(x, y))
+            prefetch(&grid->stamps[grid->donorBox.indexOf(x, y)]);
+        propagated[candidateCount++] = { x, y };
+    }
+    for (int k = 0; k < candidateCount && best != 0; ++k) {
+        const int x = propagated[k].x;
+        const int y = propagated[k].y;
         if ((grid->words[grid->indexOf(x, y)] >> FillGrid::CodeShift) != FillGrid::DonorCell)
             continue;
         qint32& candidateStamp = grid->stamps[grid->donorBox.indexOf(x, y)];
@@ -238,10 +265,12 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         }
     }
 
-    for (int tried = 0; tried < randomCount && best != 0; tried += 10) {
-        for (int i = tried; i < tried + 10; ++i) {
-            prefetchCandidate(i + 2);
-            scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
+    if (guided || !scoreRandomDonorsInWindows(best, bestPosition)) {
+        for (int tried = 0; tried < randomCount && best != 0; tried += 10) {
+            for (int i = tried; i < tried + 10; ++i) {
+                prefetchCandidate(i + 2);
+                scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
+            }
         }
     }
 
@@ -250,6 +279,35 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         usable.set(column, row);
     grid->words[target] = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | colour;
     grid->sources[grid->holeBox.indexOf(position.x(), position.y())] = bestPosition;
+    if (!guided)
+        windows.update(position.x(), position.y(), grid->words[target]);
+}
+
+bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition)
+{
+    // The first four entries, when their offsets lie in the windows, are
+    // scored against every random donor at once; the donors still below the
+    // best then go on from there alone, in the order of the draws. A donor
+    // whose partial sum already reaches the best could only have been
+    // rejected: its full sum is no smaller, and the best only falls. So exactly
+    // the same candidate wins as one by one, and once the best is 0 every
+    // later donor is passed over as before.
+    if (neighbourCount < 4)
+        return false;
+    int windowSlots[4];
+    for (int i = 0; i < 4; ++i) {
+        windowSlots[i] = DonorWindows::slotOf(latticeX[i], latticeY[i]);
+        if (windowSlots[i] < 0)
+            return false;
+    }
+
+    windows.blockDistances(windowSlots, neighbourColour, partialSums);
+    for (int i = 0; i < randomCount; ++i) {
+        if (partialSums[i] < best)
+            patchDistance<false>(
+                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, 4, partialSums[i], best, bestPosition);
+    }
+    return true;
 }
 
 // The random donors are known in advance: asking for the first cells of a later
@@ -273,13 +331,30 @@ void LevelSolver::prefetchCandidate(int i) const
 
 void LevelSolver::collectNeighbourhood(int column, int row)
 {
+    neighbourCount = 0;
+    walkSpiral(column, row);
+    // The walk only records what it finds; what the scoring reads is worked
+    // out here, in loops over plain arrays.
+    minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
+    for (int k = 0; k < neighbourCount; ++k) {
+        offsetX[k] = latticeX[k] * stepX;
+        offsetY[k] = latticeY[k] * stepY;
+        offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
+        neighbourColour[k] = neighbourWord[k] & FillGrid::ColourBits;
+        minOffsetX = std::min(minOffsetX, offsetX[k]);
+        maxOffsetX = std::max(maxOffsetX, offsetX[k]);
+        minOffsetY = std::min(minOffsetY, offsetY[k]);
+        maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+    }
+}
+
+void LevelSolver::walkSpiral(int column, int row)
+{
     // The first maxNeighbours usable cells along the spiral around the hole,
     // ring by ring, each ring side in the spiral's direction: the right side
     // upwards in y, the bottom side leftwards, the left side back up, the top
     // side rightwards. Positions outside the grid are skipped without counting;
     // at most levelCols * levelRows - 1 positions inside it are looked at.
-    neighbourCount = 0;
-    minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
     qint64 remaining = qint64(levelCols) * levelRows - 1;
     // Takes the first positions of a side, as far as the remaining visits allow.
     auto clip = [&remaining](int first, int last) {
@@ -326,42 +401,33 @@ void LevelSolver::collectNeighbourhood(int column, int row)
     }
 }
 
-bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int fromRow)
+inline bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int fromRow)
 {
     const int k = neighbourCount;
-    offsetX[k] = (column - fromColumn) * stepX;
-    offsetY[k] = (row - fromRow) * stepY;
-    offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
+    latticeX[k] = column - fromColumn;
+    latticeY[k] = row - fromRow;
     const size_t index = grid->indexOf(column * stepX, row * stepY);
-    const quint32 word = grid->words[index];
-    neighbourWord[k] = word;
-    neighbourColour[k] = word & FillGrid::ColourBits;
-    neighbourRed[k] = red(word);
-    neighbourGreen[k] = green(word);
-    neighbourBlue[k] = blue(word);
-    neighbourGuide[k] = guided ? grid->guides[index] : 0;
-    minOffsetX = std::min(minOffsetX, offsetX[k]);
-    maxOffsetX = std::max(maxOffsetX, offsetX[k]);
-    minOffsetY = std::min(minOffsetY, offsetY[k]);
-    maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+    neighbourWord[k] = grid->words[index];
+    if (guided)
+        neighbourGuide[k] = grid->guides[index];
     return ++neighbourCount < maxNeighbours;
 }
 
 void LevelSolver::scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const
 {
     if (guided)
-        patchDistance<true>(x, y, best, bestPosition);
+        patchDistance<true>(x, y, 0, 0, best, bestPosition);
     else
-        patchDistance<false>(x, y, best, bestPosition);
+        patchDistance<false>(x, y, 0, 0, best, bestPosition);
 }
 
 template <bool Guided> inline int LevelSolver::entryDistance(int i, quint32 word, size_t index) const
 {
     if (word < FillGrid::FirstUsableWord)
         return MissingCellPenalty;
-    const int dr = neighbourRed[i] - red(word);
-    const int dg = neighbourGreen[i] - green(word);
-    const int db = neighbourBlue[i] - blue(word);
+    const int dr = red(neighbourColour[i]) - red(word);
+    const int dg = green(neighbourColour[i]) - green(word);
+    const int db = blue(neighbourColour[i]) - blue(word);
     int sum = dr * dr + dg * dg + db * db;
     if (Guided) {
         const quint32 guide = grid->guides[index];
@@ -408,17 +474,18 @@ inline int LevelSolver::blockDistance(int i, size_t centre) const
 #endif
 }
 
-template <bool Guided> void LevelSolver::patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const
+template <bool Guided>
+void LevelSolver::patchDistance(
+    int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const
 {
     // Every term is non-negative, so the sum only grows: testing it against the
     // best after every fourth entry instead of every entry rejects exactly the
     // same candidates.
     const quint32* words = grid->words.data();
-    int sum = 0;
     if (x + minOffsetX >= 0 && x + maxOffsetX < grid->gridWidth && y + minOffsetY >= 0
         && y + maxOffsetY < grid->gridHeight) {
         const size_t centre = grid->indexOf(x, y);
-        int i = 0;
+        int i = firstEntry;
         for (; i + 4 <= neighbourCount; i += 4) {
             if (Guided) {
                 const size_t i0 = centre + offsetIndex[i];
@@ -438,7 +505,7 @@ template <bool Guided> void LevelSolver::patchDistance(int x, int y, int& best, 
             sum += entryDistance<Guided>(i, words[index], index);
         }
     } else {
-        for (int i = 0; i < neighbourCount; ++i) {
+        for (int i = firstEntry; i < neighbourCount; ++i) {
             const int dx = x + offsetX[i];
             const int dy = y + offsetY[i];
             if (dx < 0 || dx >= grid->gridWidth || dy < 0 || dy >= grid->gridHeight) {
