@@ -82,6 +82,13 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     guided = guideWeight != 0.0 && !grid->guides.empty();
     for (int d = -256; d < 256; ++d)
         squareTable[d + 256] = int(double(d * d) * guideWeight);
+    // A whole weight (10 in the program) lets four guided entries be scored at
+    // once with 16-bit products; any other weight goes through the table.
+    guideFactor = int(guideWeight);
+    for (int d = -256; d < 256 && guideFactor >= 0; ++d) {
+        if (guideFactor > 128 || squareTable[d + 256] != d * d * guideFactor)
+            guideFactor = -1;
+    }
     orderHoles();
 
     // Short runs search wide on every level; longer ones only on the coarse levels.
@@ -226,11 +233,15 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     const int column = position.x() / stepX;
     const int row = position.y() / stepY;
     const size_t target = grid->indexOf(position.x(), position.y());
+    // The current match lies anywhere in the donor area: ask for its nearest
+    // rows now, so that they arrive while the neighbourhood is collected.
+    const FillGrid::Position current = grid->sources[grid->holeBox.indexOf(position.x(), position.y())];
+    if (current.x != -1)
+        prefetchAround(current.x, current.y);
     collectNeighbourhood(column, row);
 
     int best = NoMatchYet;
     FillGrid::Position bestPosition { -1, -1 };
-    const FillGrid::Position current = grid->sources[grid->holeBox.indexOf(position.x(), position.y())];
     if (current.x != -1)
         scoreCandidate(current.x, current.y, best, bestPosition);
 
@@ -308,6 +319,15 @@ bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& best
                 randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, 4, partialSums[i], best, bestPosition);
     }
     return true;
+}
+
+void LevelSolver::prefetchAround(int x, int y) const
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int cellY = y + dy * stepY;
+        if (cellY >= 0 && cellY < grid->gridHeight)
+            prefetch(&grid->words[grid->indexOf(x, cellY)]);
+    }
 }
 
 // The random donors are known in advance: asking for the first cells of a later
@@ -438,39 +458,63 @@ template <bool Guided> inline int LevelSolver::entryDistance(int i, quint32 word
     return sum;
 }
 
-// The colour distance of four entries at once, without guide colours.
-inline int LevelSolver::blockDistance(int i, size_t centre) const
-{
-    const quint32* words = grid->words.data();
 #ifdef VELLIFY_SSE2
-    const __m128i candidate
-        = _mm_set_epi32(int(words[centre + offsetIndex[i + 3]]), int(words[centre + offsetIndex[i + 2]]),
-            int(words[centre + offsetIndex[i + 1]]), int(words[centre + offsetIndex[i]]));
+namespace {
+
+// Per lane, the squared differences of the three channels of two words, times
+// factor when Weighted.
+template <bool Weighted> inline __m128i channelSquares(__m128i target, __m128i candidate, __m128i factor)
+{
     const __m128i colourBits = _mm_set1_epi32(int(FillGrid::ColourBits));
-    // Words with a code above EmptyHole are greater than every bare colour.
-    const __m128i usable = _mm_cmpgt_epi32(candidate, colourBits);
-    const __m128i colour = _mm_and_si128(candidate, colourBits);
-    const __m128i target = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
     const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_and_si128(candidate, colourBits);
     // Channels as 16-bit lanes; the fourth channel is 0 on both sides.
     const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(target, zero), _mm_unpacklo_epi8(colour, zero));
     const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(target, zero), _mm_unpackhi_epi8(colour, zero));
-    // Per entry: blue² + green² in one lane and red² in the next.
-    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, low));
-    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, high));
+    // Per entry: blue² + green² in one lane and red² in the next, times factor.
+    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, Weighted ? _mm_mullo_epi16(low, factor) : low));
+    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, Weighted ? _mm_mullo_epi16(high, factor) : high));
     const __m128i even = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
     const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
-    const __m128i squares = _mm_add_epi32(even, odd);
-    const __m128i terms
-        = _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty)));
-    __m128i total = _mm_add_epi32(terms, _mm_shuffle_epi32(terms, _MM_SHUFFLE(1, 0, 3, 2)));
-    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, _MM_SHUFFLE(2, 3, 0, 1)));
-    return _mm_cvtsi128_si32(total);
+    return _mm_add_epi32(even, odd);
+}
+
+inline int laneSum(__m128i lanes)
+{
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 0, 3, 2)));
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(lanes);
+}
+
+}
+#endif
+
+// The distance of four entries at once: the colours' and, when guided, the
+// guide colours' squared differences, the latter times guideFactor.
+template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centre) const
+{
+    const quint32* words = grid->words.data();
+    const size_t i0 = centre + offsetIndex[i];
+    const size_t i1 = centre + offsetIndex[i + 1];
+    const size_t i2 = centre + offsetIndex[i + 2];
+    const size_t i3 = centre + offsetIndex[i + 3];
+#ifdef VELLIFY_SSE2
+    const __m128i candidate = _mm_set_epi32(int(words[i3]), int(words[i2]), int(words[i1]), int(words[i0]));
+    // Words with a code above EmptyHole are greater than every bare colour.
+    const __m128i usable = _mm_cmpgt_epi32(candidate, _mm_set1_epi32(int(FillGrid::ColourBits)));
+    const __m128i target = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
+    __m128i squares = channelSquares<false>(target, candidate, target);
+    if (Guided) {
+        const quint32* guides = grid->guides.data();
+        const __m128i guide = _mm_set_epi32(int(guides[i3]), int(guides[i2]), int(guides[i1]), int(guides[i0]));
+        const __m128i guideTarget = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
+        squares = _mm_add_epi32(squares, channelSquares<true>(guideTarget, guide, _mm_set1_epi16(qint16(guideFactor))));
+    }
+    return laneSum(
+        _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty))));
 #else
-    int sum = 0;
-    for (int k = i; k < i + 4; ++k)
-        sum += entryDistance<false>(k, words[centre + offsetIndex[k]], 0);
-    return sum;
+    return entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
+        + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
 #endif
 }
 
@@ -487,7 +531,7 @@ void LevelSolver::patchDistance(
         const size_t centre = grid->indexOf(x, y);
         int i = firstEntry;
         for (; i + 4 <= neighbourCount; i += 4) {
-            if (Guided) {
+            if (Guided && guideFactor < 0) {
                 const size_t i0 = centre + offsetIndex[i];
                 const size_t i1 = centre + offsetIndex[i + 1];
                 const size_t i2 = centre + offsetIndex[i + 2];
@@ -495,7 +539,7 @@ void LevelSolver::patchDistance(
                 sum += entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
                     + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
             } else {
-                sum += blockDistance(i, centre);
+                sum += blockDistance<Guided>(i, centre);
             }
             if (sum >= best)
                 return;

@@ -58,6 +58,8 @@ private:
     void drawRandomDonors();
     void markUsableCells();
     void prefetchCandidate(int i) const;
+    // Asks for the cells at (x, y) and one lattice row above and below.
+    void prefetchAround(int x, int y) const;
     void collectNeighbourhood(int column, int row);
     void walkSpiral(int column, int row);
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
@@ -68,7 +70,7 @@ private:
     template <bool Guided>
     void patchDistance(int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const;
     template <bool Guided> int entryDistance(int i, quint32 word, size_t index) const;
-    int blockDistance(int i, size_t centre) const;
+    template <bool Guided> int blockDistance(int i, size_t centre) const;
 
     const std::atomic<bool>& cancelFlag;
     FillGrid* grid = nullptr;
@@ -81,6 +83,7 @@ private:
     LatticeOccupancy usable;
     bool guided = false;
     int squareTable[512] = {};
+    int guideFactor = -1; // the weight when it is whole and at most 128, else -1
 
     // The current hole's neighbourhood, in walk order.
     int neighbourCount = 0;
@@ -91,7 +94,7 @@ private:
     ptrdiff_t offsetIndex[MaxNeighbours] = {};
     quint32 neighbourWord[MaxNeighbours] = {};
     alignas(16) quint32 neighbourColour[MaxNeighbours] = {}; // 0xRRGGBB
-    quint32 neighbourGuide[MaxNeighbours] = {};
+    alignas(16) quint32 neighbourGuide[MaxNeighbours] = {};
     FillGrid::Position propagated[MaxNeighbours] = {}; // the neighbours' sources shifted by their offsets
     // Bounding box of the offsets: a candidate whose box lies in the grid needs no per-cell test.
     int minOffsetX = 0;
