@@ -5,7 +5,8 @@
 // scratch across the photo, all with the default donor area; and the real
 // camera photos of the photo folder with a 2 % object, an 8 % region, a bent
 // scratch, the object with an explicit donor area and the object with two guide
-// lines, plus the 24-megapixel photo made from the dragonfly with a 2 % object.
+// lines, plus the 24-megapixel photo made from the dragonfly with a 2 % object
+// and the dragonfly with an 8 x 8 dot, next to no fill at all.
 // Every input is built as vellify-fill builds it from its files.
 //
 // Every workload runs in a child process of its own, so the peak memory of one

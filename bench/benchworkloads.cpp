@@ -53,6 +53,8 @@ QVector<Workload> realWorkloads()
         workloads.append({ photo + "-guides", photo, QSize(), "object", false, true });
     }
     workloads.append({ "dragonfly24-object", "dragonfly24", QSize(), "object" });
+    // Next to no fill: what reading, preparing and writing the photo cost alone.
+    workloads.append({ "dragonfly-dot", "dragonfly", QSize(), "dot" });
     return workloads;
 }
 
@@ -97,6 +99,10 @@ QRect paintSelection(QImage* mask, const QString& selection)
             const double rh = std::sqrt(0.08 * w * h * 3.0 / 4.0);
             const double rw = rh * 4.0 / 3.0;
             return std::abs(x - 0.6 * w) <= rw / 2 && std::abs(y - 0.4 * h) <= rh / 2;
+        }
+        if (selection == "dot") {
+            // An 8 x 8 square in the middle.
+            return std::abs(x - 0.5 * w) < 4 && std::abs(y - 0.5 * h) < 4;
         }
         if (selection == "bent") {
             // A quarter circle 10 pixels wide whose middle line is a fifth of the width long.

@@ -27,7 +27,7 @@ struct Workload {
     QString photo; // "tiled", or the base name of a real photo: "dragonfly", "picos", "dragonfly24"
     QSize size; // tiled photos only; real photos have their own size
     QString selection; // "object" (2 % ellipse), "region" (8 % rectangle), "scratch" (10 px wide
-                       // diagonal) or "bent" (10 px wide arc a fifth of the width long)
+                       // diagonal), "bent" (10 px wide arc a fifth of the width long) or "dot" (8 x 8)
     bool explicitDonor = false; // a donor picture from a fixed formula instead of the default area
     bool guided = false; // two guide lines across the object
 };
