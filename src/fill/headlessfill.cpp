@@ -3,6 +3,7 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "guideimage.h"
+#include "imagedecoder.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "photowriter.h"
@@ -10,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QTextStream>
 
@@ -53,20 +53,20 @@ bool parseGuide(const QString& text, QLine* line)
 // not of the photo's size, so that a huge file is never decoded.
 QImage readSelectionPicture(const QString& path, const QSize& photoSize, const QString& what)
 {
-    QImageReader reader(path);
-    const QSize declared = reader.size();
-    if (declared.isValid() && declared != photoSize)
+    ImageDecoder decoder(path);
+    const QSize declared = decoder.size();
+    if (!declared.isValid())
+        throw Failed(QStringLiteral("cannot read %1 %2").arg(what, path));
+    if (declared != photoSize)
         throw Failed(QStringLiteral("%1 %2 is %3 x %4 pixels, the photo is %5 x %6")
                          .arg(what, path)
                          .arg(declared.width())
                          .arg(declared.height())
                          .arg(photoSize.width())
                          .arg(photoSize.height()));
-    const QImage picture = reader.read();
+    const QImage picture = decoder.read();
     if (picture.isNull())
         throw Failed(QStringLiteral("cannot read %1 %2").arg(what, path));
-    if (picture.size() != photoSize)
-        throw Failed(QStringLiteral("%1 %2 is not of the photo's size").arg(what, path));
     const QImage words = picture.convertToFormat(QImage::Format_ARGB32);
     if (words.isNull())
         throw Failed(QStringLiteral("not enough memory to read %1 %2").arg(what, path));

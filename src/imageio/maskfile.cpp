@@ -1,10 +1,10 @@
 #include "maskfile.h"
 
+#include "imagedecoder.h"
 #include "photowriter.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 
 #include <new>
@@ -21,13 +21,9 @@ bool MaskFile::write(const QImage& mask, const QString& fileName)
 
 QImage MaskFile::read(const QString& fileName, const QSize& photoSize)
 {
-    QImageReader reader(fileName);
-    reader.setAutoTransform(false);
-    const QSize declared = reader.size();
-    if (declared.isValid() && declared != photoSize)
+    ImageDecoder decoder(fileName);
+    if (decoder.size() != photoSize)
         return QImage();
-    QImage image;
-    if (!reader.read(&image) || image.size() != photoSize)
-        return QImage();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = decoder.read();
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImageReader>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class QImage;
+
+// Decodes the pictures the program reads from files (photos, mask and donor
+// pictures) and decides which formats it opens at all. A format is opened only
+// when the size its decoder will produce is known from the header, so that a
+// size limit holds before a single pixel is decoded:
+// - GIF: the logical screen, which Qt's decoder draws the first frame on,
+//   whatever size Qt reports;
+// - refused: MNG (its plug-in reports no size and writes through the null
+//   rows of a canvas it failed to allocate), icons (ICO, CUR, ICNS: the size
+//   in the directory need not be that of the picture stored under it) and
+//   SVG (a drawing whose rendering cost no size bounds).
+// The format is detected from the content (the name's suffix is a hint only),
+// so a renamed file cannot slip past. Whatever the decoders print while they
+// work is muted (libpng writes its errors straight to the error stream): a
+// failure is reported once, by the caller. No widgets.
+class ImageDecoder {
+public:
+    explicit ImageDecoder(const QString& fileName);
+
+    // The Qt format names of the formats opened, in the order the Open dialog
+    // lists them; only those this Qt has a reader for.
+    static QList<QByteArray> formats();
+    // The name patterns of formats(), "*.jpg *.jpeg *.bmp ...", for the file
+    // dialogs.
+    static QString nameFilter();
+    // Whether fileName would be read in one of formats(), judged from its name
+    // and its first bytes without decoding anything.
+    static bool canOpen(const QString& fileName);
+
+    // The size read() gives: invalid when the file is missing or unreadable,
+    // in a format not opened, or its header is damaged.
+    QSize size() const;
+
+    // Decodes the picture (the first frame of an animation), never transformed
+    // by its orientation. Null when size() is invalid, the decoder fails or
+    // gives a picture of another size than size(), or memory is short.
+    QImage read();
+
+private:
+    QImageReader reader;
+    QSize trustedSize;
+};
