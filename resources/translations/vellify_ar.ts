@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>حجم القناع لا يساوي حجم الصورة.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>لم تعد هناك بكسلات يمكن الملء منها. صغّر التحديد أو حدّد منطقة مانحة.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

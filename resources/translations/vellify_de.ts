@@ -371,6 +371,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Die Maskengröße entspricht nicht der Bildgröße.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Es sind keine Pixel mehr übrig, aus denen gefüllt werden kann. Verkleinern Sie die Auswahl oder markieren Sie einen Spenderbereich.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

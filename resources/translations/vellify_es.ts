@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>El tamaño de la máscara no coincide con el de la imagen.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>No quedan píxeles de los que rellenar. Reduzca la selección o marque una zona donante.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

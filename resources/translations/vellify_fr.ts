@@ -371,6 +371,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Mask size not equal image size.</source>
         <translation>La taille du masque ne correspond pas à celle de l&apos;image.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Il ne reste aucun pixel à partir duquel remplir. Réduisez la sélection ou marquez une zone source.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -371,6 +371,10 @@ Salvare le modifiche?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Le dimensioni della maschera non corrispondono a quelle dell&apos;immagine.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Non sono rimasti pixel da cui riempire. Riduci la selezione o contrassegna un&apos;area donatrice.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>マスクのサイズが画像のサイズと一致しません。</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>塗りつぶしに使えるピクセルが残っていません。選択範囲を小さくするか、ドナー領域を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

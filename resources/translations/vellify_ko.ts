@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>마스크 크기가 이미지 크기와 같지 않습니다.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>채우는 데 사용할 픽셀이 남아 있지 않습니다. 선택 영역을 줄이거나 도너 영역을 지정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -371,6 +371,10 @@ Vil du lagre endringene?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Maskestørrelsen er ikke lik bildestørrelsen.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Det er ingen piksler igjen å fylle fra. Gjør utvalget mindre eller merk et donorområde.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

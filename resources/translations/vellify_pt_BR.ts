@@ -371,6 +371,10 @@ Deseja salvar as alterações?</translation>
         <source>Mask size not equal image size.</source>
         <translation>O tamanho da máscara não é igual ao tamanho da imagem.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Não restam pixels de onde preencher. Diminua a seleção ou marque uma área doadora.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

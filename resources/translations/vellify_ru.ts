@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>Размер маски не совпадает с размером изображения.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Не осталось пикселей, из которых можно заполнять. Уменьшите выделение или отметьте донорскую область.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

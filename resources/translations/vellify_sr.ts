@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>Величина маске није једнака величини слике.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Није остао ниједан пиксел из ког би се попуњавало. Смањите избор или означите донорску област.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -371,6 +371,10 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Maske boyutu görüntü boyutuyla aynı değil.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Doldurmak için kullanılabilecek piksel kalmadı. Seçimi küçültün veya bir verici alan işaretleyin.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -371,6 +371,10 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>蒙版尺寸与图像尺寸不一致。</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>已没有可用于填充的像素。请缩小选区或标记取样区。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

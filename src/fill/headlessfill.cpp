@@ -181,6 +181,9 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QRect donorRect;
     if (options.donor.isEmpty()) {
         donorRect = paintDefaultDonor(&donor, mask, maskRect);
+        if (!hasDonorPixel(donor, donorRect))
+            throw Failed(QStringLiteral(
+                "There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
     } else {
         const QImage picture = readSelectionPicture(options.donor, photo.size(), QStringLiteral("donor"));
         donorRect = markLayer(&donor, picture, DonorWord, &mask);
