@@ -377,6 +377,45 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Ya existe una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>El nombre del archivo no tiene una extensión que indique un formato de imagen.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>No se pueden escribir archivos con la extensión .%1.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>La foto no se puede guardar como %1.</translation>
+    </message>
+</context>
+<context>
     <name>QualityDlg</name>
     <message>
         <source>Quality</source>

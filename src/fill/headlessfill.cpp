@@ -73,6 +73,17 @@ QImage readSelectionPicture(const QString& path, const QSize& photoSize, const Q
     return words;
 }
 
+// A sentence of the writer ("The disk is full.") as the clause of a one-line error.
+QString asClause(const QString& sentence)
+{
+    QString clause = sentence;
+    if (clause.endsWith(QLatin1Char('.')))
+        clause.chop(1);
+    if (!clause.isEmpty())
+        clause[0] = clause.at(0).toLower();
+    return clause;
+}
+
 bool isSet(QRgb word)
 {
     return qAlpha(word) != 0 && (word & 0x00FFFFFF) != 0;
@@ -221,8 +232,9 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
             std::memcpy(reinterpret_cast<QRgb*>(result.scanLine(r.top() + row)) + r.left(),
                 output.region.constScanLine(row), size_t(r.width()) * sizeof(QRgb));
     }
-    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8))
-        throw Failed(QStringLiteral("cannot write %1").arg(options.output));
+    QString reason;
+    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8, &reason))
+        throw Failed(QStringLiteral("cannot write %1: %2").arg(options.output, asClause(reason)));
     return HeadlessFill::Success;
 }
 

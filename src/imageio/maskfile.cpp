@@ -9,14 +9,18 @@
 
 #include <new>
 
-bool MaskFile::write(const QImage& mask, const QString& fileName)
+bool MaskFile::write(const QImage& mask, const QString& fileName, QString* whyNot)
 {
     try {
         const QByteArray data = PhotoWriter::encode(mask, QByteArrayLiteral("png"), -1);
-        return !data.isEmpty() && PhotoWriter::replaceFile(fileName, data);
+        // The PNG encoder fails on a mask layer only when memory is short.
+        if (!data.isEmpty())
+            return PhotoWriter::replaceFile(fileName, data, whyNot);
     } catch (const std::bad_alloc&) {
-        return false;
     }
+    if (whyNot)
+        *whyNot = PhotoWriter::tr("Not enough memory.");
+    return false;
 }
 
 QImage MaskFile::read(const QString& fileName, const QSize& photoSize)

@@ -10,8 +10,9 @@ class MaskFile {
 public:
     // Writes mask as PNG whatever the suffix of fileName, with the writer's
     // default compression; an existing file is replaced only once the new one
-    // is complete. True when the file was written.
-    static bool write(const QImage& mask, const QString& fileName);
+    // is complete. True when the file was written; otherwise *whyNot, when
+    // given, says why as PhotoWriter::write() does.
+    static bool write(const QImage& mask, const QString& fileName, QString* whyNot = nullptr);
 
     // The mask file fileName made for a photo of photoSize, as ARGB32 words
     // (palette, grey, 1-bit and RGB files converted, so their words can be
