@@ -51,7 +51,8 @@ QStringList unreadableFiles()
         fixture(QStringLiteral("bad_crc_idat_cat_112x75.png")), fixture(QStringLiteral("bomb_50000x50000_rgb8.png")),
         testData(QStringLiteral("badfiles/13_mng_declares_100000x100000_crashed_decoder.mng")),
         testData(QStringLiteral("badfiles/13_mng_declares_20000x20000_opened_past_size_limit.mng")),
-        testData(QStringLiteral("badfiles/13_gif_screen_20000x20000_first_frame_1x1.gif")) };
+        testData(QStringLiteral("badfiles/13_gif_screen_20000x20000_first_frame_1x1.gif")),
+        testData(QStringLiteral("badfiles/13_fuzz_gif_bad_signature_658mb_decoded_to_detect_format.gif")) };
 }
 
 QString writeSelection(const QTemporaryDir& folder, const QString& name, QSize size)

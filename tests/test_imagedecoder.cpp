@@ -76,6 +76,27 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#if defined(Q_OS_LINUX)
+// The process's peak resident memory in kB since the last reset, or -1.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+#endif
+
 }
 
 class TestImageDecoder : public QObject {
@@ -94,6 +115,9 @@ private slots:
     void photoOverTheLimit_IsRefusedFromTheHeader_data();
     void photoOverTheLimit_IsRefusedFromTheHeader();
     void damagedPng_PrintsNothing();
+    void formatDetection_DecodesNothing();
+    void keptFiles_AreReadOrRefused_data();
+    void keptFiles_AreReadOrRefused();
 
 private:
     QTemporaryDir folder;
@@ -276,6 +300,70 @@ void TestImageDecoder::damagedPng_PrintsNothing()
     QVERIFY(!photoRead);
     QVERIFY(mask.isNull());
     QCOMPARE(printed, QByteArray());
+}
+
+void TestImageDecoder::formatDetection_DecodesNothing()
+{
+#if defined(Q_OS_LINUX)
+    // Named .gif, with a damaged signature and a 8224 x 20016 "screen": Qt's
+    // GIF plug-in, chosen by the name, decoded its first frame (658 MB) only
+    // to tell whether it could read the file.
+    const QString file = badFile(QStringLiteral("13_fuzz_gif_bad_signature_658mb_decoded_to_detect_format.gif"));
+    if (!resetPeakResident())
+        QSKIP("the peak resident memory cannot be reset here");
+    const qint64 before = peakResidentKb();
+    QImage photo;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+
+    const bool dropped = ImageDecoder::canOpen(file);
+    const bool read = PhotoReader::read(file, &photo, &metadata, &wasIndexed8);
+    const QImage mask = MaskFile::read(file, QSize(8224, 20016));
+    const qint64 grown = peakResidentKb() - before;
+
+    QVERIFY(!dropped);
+    QVERIFY(!read);
+    QVERIFY(mask.isNull());
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("peak grew by %1 kB").arg(grown)));
+#else
+    QSKIP("reads the peak resident memory from /proc");
+#endif
+}
+
+void TestImageDecoder::keptFiles_AreReadOrRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir kept(testData(QStringLiteral("badfiles")));
+    for (const QString& name : kept.entryList(QDir::Files, QDir::Name)) {
+        if (name != QLatin1String("README.md"))
+            QTest::newRow(qPrintable(name)) << kept.filePath(name);
+    }
+}
+
+// Every kept file, whatever it broke: it is refused, or read as the size its
+// header promised (a photo perhaps turned upright) in the format the canvas
+// works on. Files promising more than 16 megapixels have tests of their own.
+void TestImageDecoder::keptFiles_AreReadOrRefused()
+{
+    QFETCH(QString, path);
+    const QSize promised = ImageDecoder(path).size();
+    if (promised.isValid() && qint64(promised.width()) * promised.height() > (qint64(1) << 24))
+        QSKIP("too large to decode here");
+    QImage photo;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+
+    const bool read = PhotoReader::read(path, &photo, &metadata, &wasIndexed8);
+    const QImage mask = MaskFile::read(path, promised);
+
+    if (read) {
+        QCOMPARE(photo.depth(), 32);
+        QVERIFY(photo.size() == promised || photo.size() == promised.transposed());
+    }
+    if (!mask.isNull()) {
+        QCOMPARE(mask.size(), promised);
+        QCOMPARE(mask.format(), QImage::Format_ARGB32);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImageDecoder)

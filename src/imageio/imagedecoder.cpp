@@ -1,10 +1,12 @@
 #include "imagedecoder.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
 #include <QStringList>
 
 #include <cstdio>
+#include <limits>
 #include <new>
 
 #ifdef Q_OS_WIN
@@ -123,16 +125,29 @@ private:
 // A GIF is decoded onto its logical screen (bytes 6 to 9 of the file, little
 // endian); only a side given as 0 there takes the first frame's extent, which
 // is then what Qt reports.
-QSize gifSize(QIODevice* device, const QSize& reported)
+QSize gifSize(const QByteArray& content, const QSize& reported)
 {
-    const QByteArray header = device->peek(10);
-    if (header.size() < 10 || !header.startsWith("GIF8") || !reported.isValid())
+    if (content.size() < 10 || !reported.isValid())
         return QSize();
-    const auto word = [&](int at) { return int(uchar(header.at(at))) | int(uchar(header.at(at + 1))) << 8; };
+    const auto word = [&](int at) { return int(uchar(content.at(at))) | int(uchar(content.at(at + 1))) << 8; };
     const int screenWidth = word(6);
     const int screenHeight = word(8);
     return QSize(
         screenWidth != 0 ? screenWidth : reported.width(), screenHeight != 0 ? screenHeight : reported.height());
+}
+
+// The bytes of an open file, read rather than mapped: a file cut short by
+// another program while mapped would crash the reader. Empty for a file
+// beyond what a byte array holds (2 GB) or when memory is short.
+QByteArray contentOf(QFile* file)
+{
+    if (file->size() > std::numeric_limits<int>::max())
+        return QByteArray();
+    try {
+        return file->readAll();
+    } catch (const std::bad_alloc&) {
+        return QByteArray();
+    }
 }
 
 bool isOpened(const QByteArray& format)
@@ -140,20 +155,58 @@ bool isOpened(const QByteArray& format)
     return !format.isEmpty() && ImageDecoder::formats().contains(format);
 }
 
+// The opened format whose suffix fileName has, or empty.
+QByteArray formatNamedBy(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const OpenedFormat& format : OpenedFormats) {
+        if (!suffix.isEmpty() && QString::fromLatin1(format.suffixes).split(QLatin1Char(' ')).contains(suffix))
+            return isOpened(format.name) ? QByteArray(format.name) : QByteArray();
+    }
+    return QByteArray();
+}
+
+// The format the bytes on device are read in, one of formats() or empty: the
+// one their content shows, else the one the name's suffix names if its reader
+// accepts them (a TGA has no signature, and an uncompressed one reads like a
+// cursor). Never GIF by the name, whose plug-in decodes a frame to tell. The
+// device is left at its start.
+QByteArray openedFormat(QIODevice* device, const QString& fileName)
+{
+    const QByteArray shown = QImageReader::imageFormat(device);
+    device->seek(0);
+    if (isOpened(shown))
+        return shown;
+    const QByteArray named = formatNamedBy(fileName);
+    if (named.isEmpty() || named == "gif")
+        return QByteArray();
+    const bool accepted = QImageReader(device, named).canRead();
+    device->seek(0);
+    return accepted ? named : QByteArray();
+}
+
 }
 
 ImageDecoder::ImageDecoder(const QString& fileName)
-    : reader(fileName)
+    : file(fileName)
 {
+    const ErrorStreamMute mute;
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    content = contentOf(&file);
+    device.setBuffer(&content);
+    if (content.isEmpty() || !device.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray format = openedFormat(&device, fileName);
+    if (format.isEmpty())
+        return;
+    reader.setDevice(&device);
+    reader.setFormat(format);
     // The orientation is applied from the Exif entry by the program's own
     // table; Qt's transformation would also mirror and transpose.
     reader.setAutoTransform(false);
-    const ErrorStreamMute mute;
-    const QByteArray format = reader.format();
-    if (!isOpened(format))
-        return;
-    // The device still stands at the start of the file after the detection.
-    const QSize size = format == "gif" ? gifSize(reader.device(), reader.size()) : reader.size();
+    const QSize reported = reader.size();
+    const QSize size = format == "gif" ? gifSize(content, reported) : reported;
     if (!size.isEmpty())
         trustedSize = size;
 }
@@ -187,11 +240,13 @@ QString ImageDecoder::nameFilter()
 
 bool ImageDecoder::canOpen(const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    QImageReader probe(fileName);
+    QFile file(fileName);
     const ErrorStreamMute mute;
-    return isOpened(probe.format());
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray content = contentOf(&file);
+    QBuffer device(&content);
+    return device.open(QIODevice::ReadOnly) && !openedFormat(&device, fileName).isEmpty();
 }
 
 QSize ImageDecoder::size() const
