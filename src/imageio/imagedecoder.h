@@ -20,14 +20,15 @@ class QImage;
 //   rows of a canvas it failed to allocate), icons (ICO, CUR, ICNS: the size
 //   in the directory need not be that of the picture stored under it) and
 //   SVG (a drawing whose rendering cost no size bounds).
-// The format is detected from the content, so a renamed file cannot slip
-// past; the name's suffix only decides for bytes whose content shows no opened
-// format (a TGA has no signature). Qt is never left to choose a plug-in by the
-// name itself: its GIF plug-in, chosen so, decodes the first frame of a file
-// it does not recognise just to tell whether it can read it. The decoders
-// therefore get the file's bytes from memory and never learn its name. Whatever they print while
-// they work is muted (libpng writes its errors straight to the error stream):
-// a failure is reported once, by the caller. No widgets.
+// The format is told by the content, so a renamed file cannot slip past; the
+// name's suffix only decides for bytes whose content shows no opened format (a
+// TGA has no signature). Qt itself never sees the name: it would pick a
+// plug-in by the suffix first, and its GIF plug-in, picked so, decodes the
+// first frame of a file it does not recognise just to tell whether it can read
+// it. So the decoders read the file's bytes from memory.
+// Whatever the decoders print while they work is muted (libpng writes its
+// errors straight to the error stream): a failure is reported once, by the
+// caller. No widgets.
 class ImageDecoder {
 public:
     explicit ImageDecoder(const QString& fileName);
@@ -38,8 +39,8 @@ public:
     // The name patterns of formats(), "*.jpg *.jpeg *.bmp ...", for the file
     // dialogs.
     static QString nameFilter();
-    // Whether fileName would be read in one of formats(), judged from its
-    // first bytes without decoding anything.
+    // Whether fileName would be read in one of formats(), judged as the
+    // constructor judges it, without decoding anything.
     static bool canOpen(const QString& fileName);
 
     // The size read() gives: invalid when the file is missing or unreadable,
