@@ -371,6 +371,49 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Maske boyutu görüntü boyutuyla aynı değil.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Doldurmak için kullanılabilecek piksel kalmadı. Seçimi küçültün veya bir verici alan işaretleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Bu adda bir klasör zaten var.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Disk salt okunur.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>İzin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Dosya adında bir görüntü biçimini belirten uzantı yok.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>.%1 uzantılı dosyalar yazılamaz.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Fotoğraf %1 olarak kaydedilemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

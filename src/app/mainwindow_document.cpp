@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 
+#include "imagedecoder.h"
 #include "messagedlg.h"
 #include "scribblearea.h"
 
@@ -245,8 +246,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::open()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Open Image"), windowFilePath(), QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, tr("Open Image"), windowFilePath(), ImageDecoder::nameFilter());
     if (!fileName.isEmpty())
         loadFile(fileName);
 }
@@ -259,7 +260,9 @@ void MainWindow::openRecentFile()
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && ImageDecoder::canOpen(urls.first().toLocalFile()))
+        event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)

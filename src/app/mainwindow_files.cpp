@@ -42,6 +42,12 @@ QString preselectedFilter(const QStringList& filters, const QString& currentFile
     return selected;
 }
 
+// A write error with the reason on a line of its own, when there is one.
+QString withReason(const QString& message, const QString& reason)
+{
+    return reason.isEmpty() ? message : message + QLatin1Char('\n') + reason;
+}
+
 // Mask dialogs start in the folder that holds the current file, canonical: for
 // a pasted photo, whose path is the pictures folder, the folder above it.
 QString maskFolder(const QString& currentFile)
@@ -174,8 +180,9 @@ bool MainWindow::saveFile(const QString& fileName, int quality)
     // While View Original is held the canvas shows the photo as opened; the
     // photo being edited is the parked one.
     const QImage* photo = canvas->editedImage();
-    if (!photo || !PhotoWriter::write(*photo, fileName, quality, exifCopy, wasIndexed8)) {
-        showError(tr("Cannot write file %1.").arg(fileName));
+    QString reason;
+    if (!photo || !PhotoWriter::write(*photo, fileName, quality, exifCopy, wasIndexed8, &reason)) {
+        showError(withReason(tr("Cannot write file %1.").arg(fileName), reason));
         return false;
     }
     setCurrentFile(fileName);
@@ -194,8 +201,9 @@ void MainWindow::saveMask()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
-    if (!MaskFile::write(*canvas->maskImage, fileName))
-        showError(tr("Cannot write file %1.").arg(fileName));
+    QString reason;
+    if (!MaskFile::write(*canvas->maskImage, fileName, &reason))
+        showError(withReason(tr("Cannot write file %1.").arg(fileName), reason));
 }
 
 void MainWindow::loadMask()

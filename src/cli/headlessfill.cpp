@@ -65,12 +65,21 @@ QImage readSelectionPicture(const QString& path, const QSize& photoSize, const Q
                          .arg(photoSize.height()));
     case MaskFile::ReadResult::Unreadable:
         throw Failed(QStringLiteral("cannot read %1 %2").arg(what, path));
-    case MaskFile::ReadResult::OtherSize:
-        throw Failed(QStringLiteral("%1 %2 is not of the photo's size").arg(what, path));
     case MaskFile::ReadResult::OutOfMemory:
         break;
     }
     throw Failed(QStringLiteral("not enough memory to read %1 %2").arg(what, path));
+}
+
+// A sentence of the writer ("The disk is full.") as the clause of a one-line error.
+QString asClause(const QString& sentence)
+{
+    QString clause = sentence;
+    if (clause.endsWith(QLatin1Char('.')))
+        clause.chop(1);
+    if (!clause.isEmpty())
+        clause[0] = clause.at(0).toLower();
+    return clause;
 }
 
 bool isSet(QRgb word)
@@ -178,6 +187,9 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QRect donorRect;
     if (options.donor.isEmpty()) {
         donorRect = paintDefaultDonor(&donor, mask, maskRect);
+        if (!hasDonorPixel(donor, donorRect))
+            throw Failed(QStringLiteral(
+                "There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
     } else {
         const QImage picture = readSelectionPicture(options.donor, photo.size(), QStringLiteral("donor"));
         donorRect = markLayer(&donor, picture, LayerPixels::DonorWord, &mask);
@@ -212,8 +224,9 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
             throw Failed(QStringLiteral("not enough memory to fill this selection"));
         LayerPixels::paste(&result, output.region, output.regionRect);
     }
-    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8))
-        throw Failed(QStringLiteral("cannot write %1").arg(options.output));
+    QString reason;
+    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8, &reason))
+        throw Failed(QStringLiteral("cannot write %1: %2").arg(options.output, asClause(reason)));
     return HeadlessFill::Success;
 }
 

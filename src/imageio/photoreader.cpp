@@ -1,32 +1,26 @@
 #include "photoreader.h"
 
+#include "imagedecoder.h"
 #include "photometadata.h"
 #include "photosource.h"
 #include "uprightmapping.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QTransform>
 
 #include <new>
 
 namespace {
 
-// Pixels of fileName as decoded, or a null image. A header that declares more
-// than MaxPixels is refused before the decoder allocates anything.
+// Pixels of fileName as decoded, or a null image. A picture larger than
+// MaxPixels is refused from its header, before the decoder allocates anything.
 QImage decode(const QString& fileName)
 {
-    QImageReader reader(fileName);
-    // The orientation is applied from the Exif entry by the program's own
-    // table; Qt's transformation would also mirror and transpose.
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > PhotoReader::MaxPixels)
+    ImageDecoder decoder(fileName);
+    const QSize size = decoder.size();
+    if (!size.isValid() || qint64(size.width()) * qint64(size.height()) > PhotoReader::MaxPixels)
         return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    return image;
+    return decoder.read();
 }
 
 bool readUprightUnguarded(const QString& fileName, QImage* image, PhotoMetadata* metadata, int* fileOrientation)

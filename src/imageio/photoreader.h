@@ -20,8 +20,8 @@ public:
     // the file's header, before any pixel is decoded.
     static constexpr qint64 MaxPixels = qint64(1) << 28;
 
-    // Reads fileName: the pixels decoded by Qt (format detected from the name
-    // and the content, never transformed automatically), the Exif read by
+    // Reads fileName: the pixels decoded by ImageDecoder (one of its formats,
+    // never transformed automatically), the Exif read by
     // PhotoMetadata, and the pixels turned upright by the Exif orientation:
     // 3 rotates by 180 degrees, 6 by 90 degrees clockwise, 8 by 270 degrees
     // clockwise; 2, 4, 5 and 7 are neither mirrored nor transposed. Every
