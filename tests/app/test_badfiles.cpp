@@ -78,19 +78,19 @@ class TestBadFiles : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void programRefusesThemAsPhoto_data();
-    void programRefusesThemAsPhoto();
-    void programRefusesThemAsMask_data();
-    void programRefusesThemAsMask();
-    void commandRefusesThemInEveryRole_data();
-    void commandRefusesThemInEveryRole();
-    void damagedPngInEveryRole_GivesOneLine_data();
-    void damagedPngInEveryRole_GivesOneLine();
-    void gifMask_IsMeasuredByItsScreen();
-    void filesThatOpen_PrintNothing_data();
-    void filesThatOpen_PrintNothing();
-    void dragEnter_AcceptsWhatTheReaderOpens_data();
-    void dragEnter_AcceptsWhatTheReaderOpens();
+    void loadFile_Should_RefuseBadFile_data();
+    void loadFile_Should_RefuseBadFile();
+    void loadMask_Should_RefuseBadFile_data();
+    void loadMask_Should_RefuseBadFile();
+    void command_Should_RefuseBadFile_When_InAnyRole_data();
+    void command_Should_RefuseBadFile_When_InAnyRole();
+    void command_Should_PrintOneLine_When_PngIsDamaged_data();
+    void command_Should_PrintOneLine_When_PngIsDamaged();
+    void gifMask_Should_BeMeasuredByItsScreen();
+    void reading_Should_PrintNothing_When_FileOpens_data();
+    void reading_Should_PrintNothing_When_FileOpens();
+    void dragEnter_Should_AcceptWhatTheReaderOpens_data();
+    void dragEnter_Should_AcceptWhatTheReaderOpens();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -118,14 +118,14 @@ void TestBadFiles::init()
     settings = std::make_unique<testsupport::TemporarySettings>();
 }
 
-void TestBadFiles::programRefusesThemAsPhoto_data()
+void TestBadFiles::loadFile_Should_RefuseBadFile_data()
 {
     QTest::addColumn<QString>("file");
     for (const QString& file : unreadableFiles())
         QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 
-void TestBadFiles::programRefusesThemAsPhoto()
+void TestBadFiles::loadFile_Should_RefuseBadFile()
 {
     QFETCH(QString, file);
     MainWindow window;
@@ -140,12 +140,12 @@ void TestBadFiles::programRefusesThemAsPhoto()
     QCOMPARE(printed, QByteArray());
 }
 
-void TestBadFiles::programRefusesThemAsMask_data()
+void TestBadFiles::loadMask_Should_RefuseBadFile_data()
 {
-    programRefusesThemAsPhoto_data();
+    loadFile_Should_RefuseBadFile_data();
 }
 
-void TestBadFiles::programRefusesThemAsMask()
+void TestBadFiles::loadMask_Should_RefuseBadFile()
 {
     QFETCH(QString, file);
     MainWindow window;
@@ -161,7 +161,7 @@ void TestBadFiles::programRefusesThemAsMask()
     QCOMPARE(printed, QByteArray());
 }
 
-void TestBadFiles::commandRefusesThemInEveryRole_data()
+void TestBadFiles::command_Should_RefuseBadFile_When_InAnyRole_data()
 {
     QTest::addColumn<QStringList>("arguments");
     const QString output = folder.filePath(QStringLiteral("out.png"));
@@ -176,7 +176,7 @@ void TestBadFiles::commandRefusesThemInEveryRole_data()
     }
 }
 
-void TestBadFiles::commandRefusesThemInEveryRole()
+void TestBadFiles::command_Should_RefuseBadFile_When_InAnyRole()
 {
     QFETCH(QStringList, arguments);
 
@@ -188,7 +188,7 @@ void TestBadFiles::commandRefusesThemInEveryRole()
     QVERIFY(!QFile::exists(arguments.last()));
 }
 
-void TestBadFiles::damagedPngInEveryRole_GivesOneLine_data()
+void TestBadFiles::command_Should_PrintOneLine_When_PngIsDamaged_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("error");
@@ -204,7 +204,7 @@ void TestBadFiles::damagedPngInEveryRole_GivesOneLine_data()
                            << QByteArray("vellify-fill: cannot read donor ") + damaged.toUtf8() + '\n';
 }
 
-void TestBadFiles::damagedPngInEveryRole_GivesOneLine()
+void TestBadFiles::command_Should_PrintOneLine_When_PngIsDamaged()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, error);
@@ -215,7 +215,7 @@ void TestBadFiles::damagedPngInEveryRole_GivesOneLine()
     QCOMPARE(run.errors, error);
 }
 
-void TestBadFiles::gifMask_IsMeasuredByItsScreen()
+void TestBadFiles::gifMask_Should_BeMeasuredByItsScreen()
 {
     // Its first frame is 1 x 1, like the photo; its screen, what Qt decodes,
     // is 16000 x 16000 (1 GB), and is refused before decoding.
@@ -230,7 +230,7 @@ void TestBadFiles::gifMask_IsMeasuredByItsScreen()
         QByteArray("vellify-fill: mask ") + gif.toUtf8() + " is 16000 x 16000 pixels, the photo is 1 x 1\n");
 }
 
-void TestBadFiles::filesThatOpen_PrintNothing_data()
+void TestBadFiles::reading_Should_PrintNothing_When_FileOpens_data()
 {
     QTest::addColumn<QString>("file");
 
@@ -240,7 +240,7 @@ void TestBadFiles::filesThatOpen_PrintNothing_data()
     QTest::newRow("Exif of garbage") << fixture(QStringLiteral("bad_exif_garbage_cat_451x300.jpg"));
 }
 
-void TestBadFiles::filesThatOpen_PrintNothing()
+void TestBadFiles::reading_Should_PrintNothing_When_FileOpens()
 {
     QFETCH(QString, file);
     MainWindow window;
@@ -253,7 +253,7 @@ void TestBadFiles::filesThatOpen_PrintNothing()
     QCOMPARE(printed, QByteArray());
 }
 
-void TestBadFiles::dragEnter_AcceptsWhatTheReaderOpens_data()
+void TestBadFiles::dragEnter_Should_AcceptWhatTheReaderOpens_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("accepted");
@@ -280,7 +280,7 @@ void TestBadFiles::dragEnter_AcceptsWhatTheReaderOpens_data()
     QTest::newRow("no URL") << QList<QUrl>() << false;
 }
 
-void TestBadFiles::dragEnter_AcceptsWhatTheReaderOpens()
+void TestBadFiles::dragEnter_Should_AcceptWhatTheReaderOpens()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(bool, accepted);

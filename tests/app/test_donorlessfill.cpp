@@ -79,12 +79,12 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void speck_IsFilled_data();
-    void speck_IsFilled();
-    void speck_IsFilledByTheCommand_data();
-    void speck_IsFilledByTheCommand();
-    void wholePhotoSelected_IsRefusedAndChangesNothing();
-    void wholePhotoSelected_IsRefusedByTheCommand();
+    void fill_Should_FillSpeck_data();
+    void fill_Should_FillSpeck();
+    void command_Should_FillSpeck_data();
+    void command_Should_FillSpeck();
+    void fill_Should_RefuseAndChangeNothing_When_WholePhotoSelected();
+    void command_Should_Refuse_When_WholePhotoSelected();
 
 private:
     void open(const SpeckedPhoto& specked);
@@ -126,7 +126,7 @@ void TestDonorlessFill::open(const SpeckedPhoto& specked)
     window->canvas->loadMaskImage(&mask);
 }
 
-void TestDonorlessFill::speck_IsFilled_data()
+void TestDonorlessFill::fill_Should_FillSpeck_data()
 {
     QTest::addColumn<QRect>("speck");
 
@@ -135,7 +135,7 @@ void TestDonorlessFill::speck_IsFilled_data()
     QTest::newRow("2 x 1 in the corner") << QRect(0, 0, 2, 1);
 }
 
-void TestDonorlessFill::speck_IsFilled()
+void TestDonorlessFill::fill_Should_FillSpeck()
 {
     QFETCH(QRect, speck);
     open(speckedPhoto(speck));
@@ -147,12 +147,12 @@ void TestDonorlessFill::speck_IsFilled()
     QCOMPARE(window->canvas->undoStack->count(), steps + 1);
 }
 
-void TestDonorlessFill::speck_IsFilledByTheCommand_data()
+void TestDonorlessFill::command_Should_FillSpeck_data()
 {
-    speck_IsFilled_data();
+    fill_Should_FillSpeck_data();
 }
 
-void TestDonorlessFill::speck_IsFilledByTheCommand()
+void TestDonorlessFill::command_Should_FillSpeck()
 {
     QFETCH(QRect, speck);
     const SpeckedPhoto specked = speckedPhoto(speck);
@@ -168,7 +168,7 @@ void TestDonorlessFill::speck_IsFilledByTheCommand()
     QCOMPARE(pixelsOf(QImage(output), speck, Grey), speck.width() * speck.height());
 }
 
-void TestDonorlessFill::wholePhotoSelected_IsRefusedAndChangesNothing()
+void TestDonorlessFill::fill_Should_RefuseAndChangeNothing_When_WholePhotoSelected()
 {
     open(speckedPhoto(QRect(0, 0, 40, 30)));
     const QImage photo = window->canvas->image->copy();
@@ -187,7 +187,7 @@ void TestDonorlessFill::wholePhotoSelected_IsRefusedAndChangesNothing()
     QVERIFY(!window->isWindowModified());
 }
 
-void TestDonorlessFill::wholePhotoSelected_IsRefusedByTheCommand()
+void TestDonorlessFill::command_Should_Refuse_When_WholePhotoSelected()
 {
     const SpeckedPhoto specked = speckedPhoto(QRect(0, 0, 40, 30));
     const QString photo = folder.filePath(QStringLiteral("whole.png"));

@@ -60,14 +60,14 @@ class TestWriteReasons : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void save_SaysWhy_data();
-    void save_SaysWhy();
-    void saveMask_SaysWhy();
-    void save_SaysPermissionDenied();
-    void command_SaysWhy_data();
-    void command_SaysWhy();
-    void command_SaysTheDiskIsFullOrReadOnly_data();
-    void command_SaysTheDiskIsFullOrReadOnly();
+    void save_Should_SayWhy_data();
+    void save_Should_SayWhy();
+    void saveMask_Should_SayWhy();
+    void save_Should_SayPermissionDenied();
+    void command_Should_SayWhy_data();
+    void command_Should_SayWhy();
+    void command_Should_SayDiskIsFullOrReadOnly_data();
+    void command_Should_SayDiskIsFullOrReadOnly();
 
 private:
     std::unique_ptr<testsupport::TemporarySettings> settings;
@@ -86,7 +86,7 @@ void TestWriteReasons::init()
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("photo.jpg")));
 }
 
-void TestWriteReasons::save_SaysWhy_data()
+void TestWriteReasons::save_Should_SayWhy_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
@@ -101,7 +101,7 @@ void TestWriteReasons::save_SaysWhy_data()
                                               << "Files ending in .gif cannot be written.";
 }
 
-void TestWriteReasons::save_SaysWhy()
+void TestWriteReasons::save_Should_SayWhy()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
@@ -115,7 +115,7 @@ void TestWriteReasons::save_SaysWhy()
     QCOMPARE(*shown, QStringLiteral("Cannot write file %1.\n").arg(path) + reason.arg(native(folder->path())));
 }
 
-void TestWriteReasons::saveMask_SaysWhy()
+void TestWriteReasons::saveMask_Should_SayWhy()
 {
     const QString path = folder->filePath(QStringLiteral("missing/sel.png"));
     MainWindow window;
@@ -138,7 +138,7 @@ void TestWriteReasons::saveMask_SaysWhy()
     QCOMPARE(*shown, QStringLiteral("Cannot write file %1.\nThe folder %2 does not exist.").arg(path, native(missing)));
 }
 
-void TestWriteReasons::save_SaysPermissionDenied()
+void TestWriteReasons::save_Should_SayPermissionDenied()
 {
     if (runsAsRoot())
         QSKIP("root may write into any folder");
@@ -155,7 +155,7 @@ void TestWriteReasons::save_SaysPermissionDenied()
     QCOMPARE(*shown, QStringLiteral("Cannot write file %1.\nPermission denied.").arg(path));
 }
 
-void TestWriteReasons::command_SaysWhy_data()
+void TestWriteReasons::command_Should_SayWhy_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
@@ -166,7 +166,7 @@ void TestWriteReasons::command_SaysWhy_data()
                                            << "a folder of that name already exists";
 }
 
-void TestWriteReasons::command_SaysWhy()
+void TestWriteReasons::command_Should_SayWhy()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
@@ -181,7 +181,7 @@ void TestWriteReasons::command_SaysWhy()
         QStringLiteral("vellify-fill: cannot write %1: %2\n").arg(path, reason.arg(native(folder->path()))));
 }
 
-void TestWriteReasons::command_SaysTheDiskIsFullOrReadOnly_data()
+void TestWriteReasons::command_Should_SayDiskIsFullOrReadOnly_data()
 {
     QTest::addColumn<QString>("mountOptions");
     QTest::addColumn<QString>("reason");
@@ -193,7 +193,7 @@ void TestWriteReasons::command_SaysTheDiskIsFullOrReadOnly_data()
                                << "the disk is read-only";
 }
 
-void TestWriteReasons::command_SaysTheDiskIsFullOrReadOnly()
+void TestWriteReasons::command_Should_SayDiskIsFullOrReadOnly()
 {
 #if defined(Q_OS_LINUX)
     QFETCH(QString, mountOptions);

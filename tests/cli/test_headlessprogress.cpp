@@ -31,10 +31,10 @@ class TestHeadlessProgress : public QObject {
     Q_OBJECT
 
 private slots:
-    void progressBar_EndsAtOneHundredPercent();
+    void progressBar_Should_EndAtOneHundredPercent();
 };
 
-void TestHeadlessProgress::progressBar_EndsAtOneHundredPercent()
+void TestHeadlessProgress::progressBar_Should_EndAtOneHundredPercent()
 {
     QTemporaryDir folder;
     const QString photo = folder.filePath(QStringLiteral("photo.png"));

@@ -103,27 +103,27 @@ class TestImageDecoder : public QObject {
     Q_OBJECT
 
 private slots:
-    void size_IsWhatTheDecoderGives_data();
-    void size_IsWhatTheDecoderGives();
-    void size_IsTheGifScreen_NotTheFirstFrame_data();
-    void size_IsTheGifScreen_NotTheFirstFrame();
-    void formatsWithoutTrustworthySize_AreRefused_data();
-    void formatsWithoutTrustworthySize_AreRefused();
-    void everyListedSuffix_Opens();
-    void readers_RefuseTheMngThatCrashedTheDecoder();
-    void gifScreen_IsMeasuredBeforeDecoding();
-    void photoOverTheLimit_IsRefusedFromTheHeader_data();
-    void photoOverTheLimit_IsRefusedFromTheHeader();
-    void damagedPng_PrintsNothing();
-    void formatDetection_DecodesNothing();
-    void keptFiles_AreReadOrRefused_data();
-    void keptFiles_AreReadOrRefused();
+    void size_Should_BeWhatTheDecoderGives_data();
+    void size_Should_BeWhatTheDecoderGives();
+    void size_Should_BeTheGifScreen_data();
+    void size_Should_BeTheGifScreen();
+    void decoder_Should_Refuse_When_FormatHasNoTrustworthySize_data();
+    void decoder_Should_Refuse_When_FormatHasNoTrustworthySize();
+    void nameFilter_Should_ListOnlySuffixesThatOpen();
+    void readers_Should_RefuseTheMngThatCrashedTheDecoder();
+    void gifScreen_Should_BeMeasuredBeforeDecoding();
+    void photoReader_Should_RefuseFromHeader_When_OverTheLimit_data();
+    void photoReader_Should_RefuseFromHeader_When_OverTheLimit();
+    void decoder_Should_PrintNothing_When_PngIsDamaged();
+    void formatDetection_Should_DecodeNothing();
+    void keptBadFiles_Should_BeReadOrRefused_data();
+    void keptBadFiles_Should_BeReadOrRefused();
 
 private:
     QTemporaryDir folder;
 };
 
-void TestImageDecoder::size_IsWhatTheDecoderGives_data()
+void TestImageDecoder::size_Should_BeWhatTheDecoderGives_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -145,7 +145,7 @@ void TestImageDecoder::size_IsWhatTheDecoderGives_data()
     QTest::newRow("missing file") << fixture(QStringLiteral("no_such_file.png")) << QSize();
 }
 
-void TestImageDecoder::size_IsWhatTheDecoderGives()
+void TestImageDecoder::size_Should_BeWhatTheDecoderGives()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -158,7 +158,7 @@ void TestImageDecoder::size_IsWhatTheDecoderGives()
     QCOMPARE(decoded.size(), size.isValid() ? size : QSize(0, 0));
 }
 
-void TestImageDecoder::size_IsTheGifScreen_NotTheFirstFrame_data()
+void TestImageDecoder::size_Should_BeTheGifScreen_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QSize>("size");
@@ -169,7 +169,7 @@ void TestImageDecoder::size_IsTheGifScreen_NotTheFirstFrame_data()
     QTest::newRow("screen 10 x 0") << gif(10, 0, 0, 0, 30, 20) << QSize(10, 20);
 }
 
-void TestImageDecoder::size_IsTheGifScreen_NotTheFirstFrame()
+void TestImageDecoder::size_Should_BeTheGifScreen()
 {
     QFETCH(QByteArray, data);
     QFETCH(QSize, size);
@@ -183,7 +183,7 @@ void TestImageDecoder::size_IsTheGifScreen_NotTheFirstFrame()
     QCOMPARE(decoded.size(), size);
 }
 
-void TestImageDecoder::formatsWithoutTrustworthySize_AreRefused_data()
+void TestImageDecoder::decoder_Should_Refuse_When_FormatHasNoTrustworthySize_data()
 {
     QTest::addColumn<QString>("path");
 
@@ -200,7 +200,7 @@ void TestImageDecoder::formatsWithoutTrustworthySize_AreRefused_data()
     QTest::newRow("SVG") << writeFile(folder, QStringLiteral("drawing.svg"), svg);
 }
 
-void TestImageDecoder::formatsWithoutTrustworthySize_AreRefused()
+void TestImageDecoder::decoder_Should_Refuse_When_FormatHasNoTrustworthySize()
 {
     QFETCH(QString, path);
     QVERIFY(QFile::exists(path));
@@ -212,7 +212,7 @@ void TestImageDecoder::formatsWithoutTrustworthySize_AreRefused()
     QVERIFY(decoder.read().isNull());
 }
 
-void TestImageDecoder::everyListedSuffix_Opens()
+void TestImageDecoder::nameFilter_Should_ListOnlySuffixesThatOpen()
 {
     // Qt writes all of them but GIF and TGA (a TGA needs its footer to be recognised).
     QByteArray tga("\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x01\x00\x18\x00", 18);
@@ -237,7 +237,7 @@ void TestImageDecoder::everyListedSuffix_Opens()
     }
 }
 
-void TestImageDecoder::readers_RefuseTheMngThatCrashedTheDecoder()
+void TestImageDecoder::readers_Should_RefuseTheMngThatCrashedTheDecoder()
 {
     const QString crash = badFile(QStringLiteral("13_mng_declares_100000x100000_crashed_decoder.mng"));
     QImage photo;
@@ -249,7 +249,7 @@ void TestImageDecoder::readers_RefuseTheMngThatCrashedTheDecoder()
     QVERIFY(MaskFile::read(crash, QSize(1, 1)).isNull());
 }
 
-void TestImageDecoder::gifScreen_IsMeasuredBeforeDecoding()
+void TestImageDecoder::gifScreen_Should_BeMeasuredBeforeDecoding()
 {
     // Qt reports the first frame, 1 x 1, and would decode a 1 GB screen.
     const QString bomb = badFile(QStringLiteral("13_gif_screen_16000x16000_first_frame_1x1.gif"));
@@ -261,7 +261,7 @@ void TestImageDecoder::gifScreen_IsMeasuredBeforeDecoding()
     QVERIFY(mask.isNull());
 }
 
-void TestImageDecoder::photoOverTheLimit_IsRefusedFromTheHeader_data()
+void TestImageDecoder::photoReader_Should_RefuseFromHeader_When_OverTheLimit_data()
 {
     QTest::addColumn<QString>("path");
 
@@ -272,7 +272,7 @@ void TestImageDecoder::photoOverTheLimit_IsRefusedFromTheHeader_data()
         << badFile(QStringLiteral("13_gif_screen_20000x20000_first_frame_1x1.gif"));
 }
 
-void TestImageDecoder::photoOverTheLimit_IsRefusedFromTheHeader()
+void TestImageDecoder::photoReader_Should_RefuseFromHeader_When_OverTheLimit()
 {
     QFETCH(QString, path);
     QImage photo;
@@ -284,7 +284,7 @@ void TestImageDecoder::photoOverTheLimit_IsRefusedFromTheHeader()
     QVERIFY(photo.isNull());
 }
 
-void TestImageDecoder::damagedPng_PrintsNothing()
+void TestImageDecoder::decoder_Should_PrintNothing_When_PngIsDamaged()
 {
     const QString damaged = fixture(QStringLiteral("bad_crc_idat_cat_112x75.png"));
     ErrorStreamCapture capture;
@@ -302,7 +302,7 @@ void TestImageDecoder::damagedPng_PrintsNothing()
     QCOMPARE(printed, QByteArray());
 }
 
-void TestImageDecoder::formatDetection_DecodesNothing()
+void TestImageDecoder::formatDetection_Should_DecodeNothing()
 {
 #if defined(Q_OS_LINUX)
     // Named .gif, with a damaged signature and a 8224 x 20016 "screen": Qt's
@@ -330,7 +330,7 @@ void TestImageDecoder::formatDetection_DecodesNothing()
 #endif
 }
 
-void TestImageDecoder::keptFiles_AreReadOrRefused_data()
+void TestImageDecoder::keptBadFiles_Should_BeReadOrRefused_data()
 {
     QTest::addColumn<QString>("path");
     const QDir kept(testData(QStringLiteral("badfiles")));
@@ -343,7 +343,7 @@ void TestImageDecoder::keptFiles_AreReadOrRefused_data()
 // Every kept file, whatever it broke: it is refused, or read as the size its
 // header promised (a photo perhaps turned upright) in the format the canvas
 // works on. Files promising more than 16 megapixels have tests of their own.
-void TestImageDecoder::keptFiles_AreReadOrRefused()
+void TestImageDecoder::keptBadFiles_Should_BeReadOrRefused()
 {
     QFETCH(QString, path);
     const QSize promised = ImageDecoder(path).size();
