@@ -375,6 +375,10 @@ Vil du lagre endringene?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Behold uendrede områder nøyaktig</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Kvalitet</translation>
     </message>
@@ -392,6 +396,10 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Juster markørstørrelsen automatisk</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Behold uendrede områder i JPEG-bilder nøyaktig</translation>
     </message>
     <message>
         <source>Cancel</source>

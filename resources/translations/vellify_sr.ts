@@ -375,6 +375,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Тачно сачувај непромењене области</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Квалитет</translation>
     </message>
@@ -392,6 +396,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Аутоматски прилагоди величину маркера</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Тачно сачувај непромењене области JPEG фотографија</translation>
     </message>
     <message>
         <source>Cancel</source>
