@@ -224,6 +224,7 @@ bool MainWindow::closeImage()
         return false;
     canvas->setImage(nullptr);
     exifCopy.clear();
+    photoSource = PhotoSource();
     setCurrentFile(QString());
     updateActions();
     return true;
