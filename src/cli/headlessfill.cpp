@@ -4,10 +4,12 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "guideimage.h"
+#include "jpegpatchwriter.h"
 #include "layerpixels.h"
 #include "maskfile.h"
 #include "photometadata.h"
 #include "photoreader.h"
+#include "photosource.h"
 #include "photowriter.h"
 
 #include <QCommandLineParser>
@@ -165,7 +167,8 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QImage photo;
     PhotoMetadata metadata;
     bool wasIndexed8 = false;
-    if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8))
+    PhotoSource source;
+    if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8, &source))
         throw Failed(QStringLiteral("cannot read photo %1").arg(options.input));
 
     QImage mask = emptyLayer(photo.size());
@@ -212,7 +215,10 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
             throw Failed(QStringLiteral("not enough memory to fill this selection"));
         LayerPixels::paste(&result, output.region, output.regionRect);
     }
-    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8))
+    const bool written = options.keepUnchangedJpegAreas
+        ? JpegPatchWriter::write(result, photo, source, options.output, options.quality, metadata, wasIndexed8)
+        : PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8);
+    if (!written)
         throw Failed(QStringLiteral("cannot write %1").arg(options.output));
     return HeadlessFill::Success;
 }
@@ -225,7 +231,11 @@ QString HeadlessFill::usage()
                           "[--quiet] INPUT OUTPUT\n"
                           "\n"
                           "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
-                          "in the format its suffix names, with the photo's Exif data.\n"
+                          "in the format its suffix names, with the photo's Exif data. When INPUT and OUTPUT\n"
+                          "are both JPEG files, every block the fill left unchanged keeps its compressed data\n"
+                          "exactly and only the changed blocks are coded anew, with INPUT's quantisation\n"
+                          "tables; with --quality, or where INPUT does not allow it (for example a CMYK,\n"
+                          "12-bit or arithmetic-coded JPEG), the whole photo is encoded anew.\n"
                           "\n"
                           "  --mask MASK        picture of the upright photo's size; set pixels (alpha and colour\n"
                           "                     not 0) are filled\n"
@@ -233,7 +243,8 @@ QString HeadlessFill::usage()
                           "                     (default: an area around each selected object)\n"
                           "  --guide X1,Y1,X2,Y2  a guide line in photo pixels where the background changes;\n"
                           "                     may be given several times\n"
-                          "  --quality N        JPEG quality 0 to 100 (default 85)\n"
+                          "  --quality N        JPEG quality 0 to 100 (default 85); encodes the whole photo\n"
+                          "                     anew, also where the unchanged blocks could be kept\n"
                           "  --quiet            no progress bar\n"
                           "  --help             this text\n");
 }
@@ -279,6 +290,7 @@ bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString
         }
     }
     if (parser.isSet(quality)) {
+        options->keepUnchangedJpegAreas = false;
         bool ok = false;
         options->quality = parser.value(quality).toInt(&ok);
         if (!ok || options->quality < 0 || options->quality > 100) {
