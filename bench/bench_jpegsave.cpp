@@ -21,12 +21,18 @@
 //   from raw    the same save with the photo as opened read row by row from a
 //               raw copy in a temporary file, as the program keeps it for View
 //               Original (no photo-sized allocation)
+//   program     the same save as the program runs it: the photo as opened
+//               from the canvas's View Original copy through
+//               OriginalPhotoRows (mapped into memory)
+//     rows        comparing every row of that copy with the edited photo's,
+//                 the program's share of the comparison
 //   record      PhotoSource::record, the extra cost of opening a photo
 // and the sizes of the source and of both saved files.
 //
 //   bench_jpegsave [--runs N] [--photo FILE]    (default 5 runs)
 
 #include "jpegpatchwriter.h"
+#include "originalphotorows.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "photosource.h"
@@ -44,6 +50,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -133,7 +140,13 @@ int main(int argc, char* argv[])
         const qint64 bytes = qint64(row.size() * sizeof(QRgb));
         return rawCopy.read(reinterpret_cast<char*>(row.data()), bytes) == bytes ? row.data() : nullptr;
     };
-    std::vector<double> ordinary, keeping, check, fromRaw, record;
+    ScribbleArea canvas;
+    canvas.setImage(new QImage(photo));
+    // The photo being edited is the parked one, as while View Original is
+    // held; the canvas's own photo stays the one its copy was made from.
+    canvas.hiddenImage = new QImage(edited);
+    int differingRows = 0;
+    std::vector<double> ordinary, keeping, check, fromRaw, program, rows, record;
     JpegPatchWriter::Verdict verdict = JpegPatchWriter::Verdict::Applies;
     PhotoSource next;
     for (int run = 0; run < runs; ++run) {
@@ -145,6 +158,19 @@ int main(int argc, char* argv[])
         fromRaw.push_back(timed([&] {
             rawCopy.reset();
             JpegPatchWriter::write(edited, rawRows, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
+        }));
+        program.push_back(timed([&] {
+            OriginalPhotoRows opened(&canvas);
+            const JpegPatchWriter::OpenedRows openedRows = [&opened](int y) { return opened.row(y); };
+            JpegPatchWriter::write(edited, openedRows, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
+        }));
+        rows.push_back(timed([&] {
+            OriginalPhotoRows opened(&canvas);
+            differingRows = 0;
+            for (int y = 0; y < photo.height(); ++y) {
+                if (std::memcmp(opened.row(y), edited.constScanLine(y), size_t(edited.bytesPerLine())) != 0)
+                    ++differingRows;
+            }
         }));
         record.push_back(timed([&] { PhotoSource::record(photoPath); }));
     }
@@ -159,6 +185,9 @@ int main(int argc, char* argv[])
     report("keeping", keeping);
     report("  check", check);
     report("from raw", fromRaw);
+    report("program", program);
+    report("  rows", rows);
+    std::printf("  (%d rows differ)\n", differingRows);
     report("record", record);
     std::printf("  keeping / ordinary = %.2f\n", median(keeping) / median(ordinary));
     std::printf("sizes: source %lld, ordinary save %lld, keeping save %lld bytes\n", QFileInfo(photoPath).size(),
