@@ -18,15 +18,19 @@
 //               replace, and the source of the next save
 //     check       JpegPatchWriter::check alone (what Save As runs before its
 //                 dialog)
-//   from raw    the same save with the photo as opened read row by row from a
-//               raw copy in a temporary file, as the program keeps it for View
-//               Original (no photo-sized allocation)
+//   program     the same save as the program runs it: the photo as opened
+//               read a row at a time from the canvas's View Original copy, a
+//               raw copy in a temporary file, by OriginalPhotoRows (no
+//               photo-sized allocation)
+//     rows        comparing every row of that copy with the edited photo's,
+//                 the program's share of the comparison
 //   record      PhotoSource::record, the extra cost of opening a photo
 // and the sizes of the source and of both saved files.
 //
 //   bench_jpegsave [--runs N] [--photo FILE]    (default 5 runs)
 
 #include "jpegpatchwriter.h"
+#include "originalphotorows.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "photosource.h"
@@ -39,11 +43,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -122,18 +126,15 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QImage edited = filled(photo);
-    QTemporaryFile rawCopy;
-    rawCopy.open();
-    ScribbleArea::writeRawImage(photo, &rawCopy);
-
     const QString ordinaryPath = folder.filePath(QStringLiteral("ordinary.jpg"));
     const QString keptPath = folder.filePath(QStringLiteral("kept.jpg"));
-    std::vector<QRgb> row(size_t(photo.width()));
-    const JpegPatchWriter::OpenedRows rawRows = [&](int) -> const QRgb* {
-        const qint64 bytes = qint64(row.size() * sizeof(QRgb));
-        return rawCopy.read(reinterpret_cast<char*>(row.data()), bytes) == bytes ? row.data() : nullptr;
-    };
-    std::vector<double> ordinary, keeping, check, fromRaw, record;
+    ScribbleArea canvas;
+    canvas.setImage(new QImage(photo));
+    // The photo being edited is the parked one, as while View Original is
+    // held; the canvas's own photo stays the one its copy was made from.
+    canvas.hiddenImage = new QImage(edited);
+    int differingRows = 0;
+    std::vector<double> ordinary, keeping, check, program, rows, record;
     JpegPatchWriter::Verdict verdict = JpegPatchWriter::Verdict::Applies;
     PhotoSource next;
     for (int run = 0; run < runs; ++run) {
@@ -142,9 +143,18 @@ int main(int argc, char* argv[])
             JpegPatchWriter::write(edited, photo, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
         }));
         check.push_back(timed([&] { JpegPatchWriter::check(edited, photo, source, keptPath); }));
-        fromRaw.push_back(timed([&] {
-            rawCopy.reset();
-            JpegPatchWriter::write(edited, rawRows, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
+        program.push_back(timed([&] {
+            OriginalPhotoRows opened(&canvas);
+            const JpegPatchWriter::OpenedRows openedRows = [&opened](int y) { return opened.row(y); };
+            JpegPatchWriter::write(edited, openedRows, source, keptPath, 85, metadata, wasIndexed8, &next, &verdict);
+        }));
+        rows.push_back(timed([&] {
+            OriginalPhotoRows opened(&canvas);
+            differingRows = 0;
+            for (int y = 0; y < photo.height(); ++y) {
+                if (std::memcmp(opened.row(y), edited.constScanLine(y), size_t(edited.bytesPerLine())) != 0)
+                    ++differingRows;
+            }
         }));
         record.push_back(timed([&] { PhotoSource::record(photoPath); }));
     }
@@ -158,9 +168,12 @@ int main(int argc, char* argv[])
     report("ordinary", ordinary);
     report("keeping", keeping);
     report("  check", check);
-    report("from raw", fromRaw);
+    report("program", program);
+    report("  rows", rows);
+    std::printf("  (%d rows differ)\n", differingRows);
     report("record", record);
-    std::printf("  keeping / ordinary = %.2f\n", median(keeping) / median(ordinary));
+    std::printf("  keeping / ordinary = %.2f, program / ordinary = %.2f\n", median(keeping) / median(ordinary),
+        median(program) / median(ordinary));
     std::printf("sizes: source %lld, ordinary save %lld, keeping save %lld bytes\n", QFileInfo(photoPath).size(),
         QFileInfo(ordinaryPath).size(), QFileInfo(keptPath).size());
     return 0;

@@ -418,6 +418,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>الإبقاء على المناطق غير المعدّلة كما هي تمامًا</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>الجودة</translation>
     </message>
@@ -435,6 +439,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>ضبط حجم القلم تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>الإبقاء على المناطق غير المعدّلة في صور JPEG كما هي تمامًا</translation>
     </message>
     <message>
         <source>Cancel</source>

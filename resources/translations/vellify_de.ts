@@ -418,6 +418,10 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Unveränderte Bereiche exakt beibehalten</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Qualität</translation>
     </message>
@@ -435,6 +439,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Markergröße automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Unveränderte Bereiche von JPEG-Fotos exakt beibehalten</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -418,6 +418,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Conservar exactamente las zonas sin cambios</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
@@ -435,6 +439,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajustar automáticamente el tamaño del marcador</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Conservar exactamente las zonas sin cambios de las fotos JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

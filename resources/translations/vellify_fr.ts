@@ -418,6 +418,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Conserver à l&apos;identique les zones non modifiées</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Qualité</translation>
     </message>
@@ -435,6 +439,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajuster automatiquement la taille du marqueur</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Conserver à l&apos;identique les zones non modifiées des photos JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

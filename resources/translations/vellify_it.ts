@@ -418,6 +418,10 @@ Salvare le modifiche?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Mantieni esattamente le aree non modificate</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Qualità</translation>
     </message>
@@ -435,6 +439,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Regola automaticamente la dimensione del marcatore</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Mantieni esattamente le aree non modificate delle foto JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

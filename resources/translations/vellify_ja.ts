@@ -418,6 +418,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>変更していない部分をそのまま保持する</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>品質</translation>
     </message>
@@ -435,6 +439,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>マーカーサイズを自動調整</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>JPEG 写真の変更していない部分をそのまま保持する</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -418,6 +418,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>변경되지 않은 영역을 그대로 유지</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>품질</translation>
     </message>
@@ -435,6 +439,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>마커 크기 자동 조정</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>JPEG 사진에서 변경되지 않은 영역을 그대로 유지</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -418,6 +418,10 @@ Vil du lagre endringene?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Behold uendrede områder nøyaktig</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Kvalitet</translation>
     </message>
@@ -435,6 +439,10 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Juster markørstørrelsen automatisk</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Behold uendrede områder i JPEG-bilder nøyaktig</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -418,6 +418,10 @@ Deseja salvar as alterações?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Manter exatamente as áreas não alteradas</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Qualidade</translation>
     </message>
@@ -435,6 +439,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajustar automaticamente o tamanho do marcador</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Manter exatamente as áreas não alteradas das fotos JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

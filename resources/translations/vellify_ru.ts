@@ -418,6 +418,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Сохранять неизменённые области в точности</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Качество</translation>
     </message>
@@ -435,6 +439,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Автоматически подбирать размер маркера</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Сохранять неизменённые области JPEG-фотографий в точности</translation>
     </message>
     <message>
         <source>Cancel</source>

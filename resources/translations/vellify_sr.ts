@@ -418,6 +418,10 @@ Do you want to save your changes?</source>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Тачно сачувај непромењене области</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Квалитет</translation>
     </message>
@@ -435,6 +439,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Аутоматски прилагоди величину маркера</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Тачно сачувај непромењене области JPEG фотографија</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -418,6 +418,10 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
 <context>
     <name>QualityDlg</name>
     <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Değişmeyen alanları aynen koru</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Kalite</translation>
     </message>
@@ -435,6 +439,10 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>İşaretleyici Boyutunu Otomatik Ayarla</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>JPEG Fotoğraflarının Değişmeyen Alanlarını Aynen Koru</translation>
     </message>
     <message>
         <source>Cancel</source>

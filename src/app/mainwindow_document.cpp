@@ -225,6 +225,7 @@ bool MainWindow::closeImage()
         return false;
     canvas->setImage(nullptr);
     exifCopy.clear();
+    photoSource = PhotoSource();
     setCurrentFile(QString());
     updateActions();
     return true;

@@ -4,10 +4,12 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "guideimage.h"
+#include "jpegpatchwriter.h"
 #include "layerpixels.h"
 #include "maskfile.h"
 #include "photometadata.h"
 #include "photoreader.h"
+#include "photosource.h"
 #include "photowriter.h"
 
 #include <QCommandLineParser>
@@ -174,7 +176,8 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QImage photo;
     PhotoMetadata metadata;
     bool wasIndexed8 = false;
-    if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8))
+    PhotoSource source;
+    if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8, &source))
         throw Failed(QStringLiteral("cannot read photo %1").arg(options.input));
 
     QImage mask = emptyLayer(photo.size());
@@ -225,7 +228,11 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
         LayerPixels::paste(&result, output.region, output.regionRect);
     }
     QString reason;
-    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8, &reason))
+    const bool written = options.keepUnchangedJpegAreas
+        ? JpegPatchWriter::write(
+            result, photo, source, options.output, options.quality, metadata, wasIndexed8, nullptr, nullptr, &reason)
+        : PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8, &reason);
+    if (!written)
         throw Failed(QStringLiteral("cannot write %1: %2").arg(options.output, asClause(reason)));
     return HeadlessFill::Success;
 }
@@ -238,7 +245,11 @@ QString HeadlessFill::usage()
                           "[--quiet] INPUT OUTPUT\n"
                           "\n"
                           "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
-                          "in the format its suffix names, with the photo's Exif data.\n"
+                          "in the format its suffix names, with the photo's Exif data. When INPUT and OUTPUT\n"
+                          "are both JPEG files, every block the fill left unchanged keeps its compressed data\n"
+                          "exactly and only the changed blocks are coded anew, with INPUT's quantisation\n"
+                          "tables; with --quality, or where INPUT does not allow it (for example a CMYK,\n"
+                          "12-bit or arithmetic-coded JPEG), the whole photo is encoded anew.\n"
                           "\n"
                           "  --mask MASK        picture of the upright photo's size; set pixels (alpha and colour\n"
                           "                     not 0) are filled\n"
@@ -246,7 +257,8 @@ QString HeadlessFill::usage()
                           "                     (default: an area around each selected object)\n"
                           "  --guide X1,Y1,X2,Y2  a guide line in photo pixels where the background changes;\n"
                           "                     may be given several times\n"
-                          "  --quality N        JPEG quality 0 to 100 (default 85)\n"
+                          "  --quality N        JPEG quality 0 to 100 (default 85); encodes the whole photo\n"
+                          "                     anew, also where the unchanged blocks could be kept\n"
                           "  --quiet            no progress bar\n"
                           "  --help             this text\n");
 }
@@ -292,6 +304,7 @@ bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString
         }
     }
     if (parser.isSet(quality)) {
+        options->keepUnchangedJpegAreas = false;
         bool ok = false;
         options->quality = parser.value(quality).toInt(&ok);
         if (!ok || options->quality < 0 || options->quality > 100) {

@@ -392,22 +392,22 @@ Verdict JpegPatchWriter::check(
 
 bool JpegPatchWriter::write(const QImage& edited, const QImage& asOpened, const PhotoSource& source,
     const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8, PhotoSource* saved,
-    Verdict* verdict)
+    Verdict* verdict, QString* whyNot)
 {
     OpenedRows rows;
     const Verdict fits = rowsOf(edited, asOpened, &rows);
     if (fits == Verdict::Applies)
-        return write(edited, rows, source, fileName, quality, metadata, wasIndexed8, saved, verdict);
+        return write(edited, rows, source, fileName, quality, metadata, wasIndexed8, saved, verdict, whyNot);
     if (verdict)
         *verdict = fits;
     if (saved)
         *saved = source;
-    return PhotoWriter::write(edited, fileName, quality, metadata, wasIndexed8);
+    return PhotoWriter::write(edited, fileName, quality, metadata, wasIndexed8, whyNot);
 }
 
 bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source,
     const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8, PhotoSource* saved,
-    Verdict* verdict)
+    Verdict* verdict, QString* whyNot)
 {
     Analysis analysis;
     QByteArray data;
@@ -417,7 +417,7 @@ bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, co
     if (found != Verdict::Applies) {
         if (saved)
             *saved = source;
-        return PhotoWriter::write(edited, fileName, quality, metadata, wasIndexed8);
+        return PhotoWriter::write(edited, fileName, quality, metadata, wasIndexed8, whyNot);
     }
     try {
         // The source's content, header and tiles are no longer needed.
@@ -430,7 +430,7 @@ bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, co
         if (analysis.mapping.angle() != 0)
             kept.setOrientation(source.orientation());
         kept.writeInto(&data);
-        if (!PhotoWriter::replaceFile(fileName, data))
+        if (!PhotoWriter::replaceFile(fileName, data, whyNot))
             return false;
         if (saved) {
             *saved = PhotoSource::written(fileName, data);
@@ -439,6 +439,8 @@ bool JpegPatchWriter::write(const QImage& edited, const OpenedRows& asOpened, co
         }
         return true;
     } catch (const std::bad_alloc&) {
+        if (whyNot)
+            *whyNot = PhotoWriter::tr("Not enough memory.");
         return false;
     }
 }

@@ -85,11 +85,12 @@ public:
     // *saved (when given) receives what the next save of this photo should
     // use as its source: the written file after a save that kept MCUs,
     // source itself after an ordinary one. *verdict (when given) receives
-    // the verdict. True when the file was written.
+    // the verdict. True when the file was written; otherwise *whyNot (when
+    // given) says why, as PhotoWriter::write does.
     static bool write(const QImage& edited, const QImage& asOpened, const PhotoSource& source, const QString& fileName,
         int quality, const PhotoMetadata& metadata, bool wasIndexed8, PhotoSource* saved = nullptr,
-        Verdict* verdict = nullptr);
+        Verdict* verdict = nullptr, QString* whyNot = nullptr);
     static bool write(const QImage& edited, const OpenedRows& asOpened, const PhotoSource& source,
         const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8,
-        PhotoSource* saved = nullptr, Verdict* verdict = nullptr);
+        PhotoSource* saved = nullptr, Verdict* verdict = nullptr, QString* whyNot = nullptr);
 };

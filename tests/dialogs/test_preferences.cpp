@@ -20,8 +20,10 @@ class TestPreferences : public QObject {
 private slots:
     void initTestCase();
     void preselection_Should_FollowSystemLanguage();
-    void ok_Should_StoreChosenCodeAndMarkerSwitch();
+    void ok_Should_StoreChosenCodeAndSwitches();
     void cancel_Should_StoreNothing();
+    void dialog_Should_ShowTheStoredSwitches_data();
+    void dialog_Should_ShowTheStoredSwitches();
 };
 
 void TestPreferences::initTestCase()
@@ -42,13 +44,14 @@ void TestPreferences::preselection_Should_FollowSystemLanguage()
     QCOMPARE(dialog.selectedLocale(), expected);
 }
 
-void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
+void TestPreferences::ok_Should_StoreChosenCodeAndSwitches()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
     testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("fr"));
         dialog->autoAdjustCheckBox->setChecked(false);
+        dialog->keepJpegAreasCheckBox->setChecked(false);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
 
@@ -56,9 +59,11 @@ void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
 
     QCOMPARE(window.locale, QStringLiteral("fr"));
     QVERIFY(!window.autoAdjustMarkerSize);
+    QVERIFY(!window.keepUnchangedJpegAreas);
     QSettings store;
     QCOMPARE(store.value(QStringLiteral("Settings/Locale")).toString(), QStringLiteral("fr"));
     QCOMPARE(store.value(QStringLiteral("Settings/AutoAdjustMarkerSize")).toBool(), false);
+    QCOMPARE(store.value(QStringLiteral("Settings/KeepUnchangedJpegAreas")).toBool(), false);
 }
 
 void TestPreferences::cancel_Should_StoreNothing()
@@ -69,6 +74,7 @@ void TestPreferences::cancel_Should_StoreNothing()
     testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("ja"));
         dialog->autoAdjustCheckBox->setChecked(false);
+        dialog->keepJpegAreasCheckBox->setChecked(false);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
 
@@ -76,7 +82,39 @@ void TestPreferences::cancel_Should_StoreNothing()
 
     QCOMPARE(window.locale, before);
     QVERIFY(window.autoAdjustMarkerSize);
+    QVERIFY(window.keepUnchangedJpegAreas);
     QVERIFY(!QSettings().contains(QStringLiteral("Settings/Locale")));
+    QVERIFY(!QSettings().contains(QStringLiteral("Settings/KeepUnchangedJpegAreas")));
+}
+
+void TestPreferences::dialog_Should_ShowTheStoredSwitches_data()
+{
+    QTest::addColumn<QVariant>("storedKeep");
+    QTest::addColumn<bool>("shownKeep");
+
+    QTest::newRow("nothing stored: keep") << QVariant() << true;
+    QTest::newRow("keep stored off") << QVariant(false) << false;
+    QTest::newRow("keep stored on") << QVariant(true) << true;
+}
+
+void TestPreferences::dialog_Should_ShowTheStoredSwitches()
+{
+    QFETCH(QVariant, storedKeep);
+    QFETCH(bool, shownKeep);
+    testsupport::TemporarySettings settings;
+    if (storedKeep.isValid())
+        settings.set(QStringLiteral("Settings/KeepUnchangedJpegAreas"), storedKeep);
+    MainWindow window;
+    auto shown = std::make_shared<bool>(!shownKeep);
+    testsupport::whenShown<SettingsDlg>(&window, [shown](SettingsDlg* dialog) {
+        *shown = dialog->keepJpegAreasCheckBox->isChecked();
+        dialog->reject();
+    });
+
+    window.settings();
+
+    QCOMPARE(window.keepUnchangedJpegAreas, shownKeep);
+    QCOMPARE(*shown, shownKeep);
 }
 
 QTEST_MAIN(TestPreferences)

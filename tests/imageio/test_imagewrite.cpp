@@ -105,7 +105,7 @@ private slots:
     void save_Should_RoundTripLosslessFormats();
     void save_Should_Write_When_FileNameIsNotAscii();
     void save_Should_KeepMetadataLibraryQuiet();
-    void save_Should_UseDefaultQuality();
+    void save_Should_UseDefaultQuality_When_NotKeepingJpegAreas();
     void save_Should_MakeSavedFileCurrent();
 
     void save_Should_KeepOldFile_When_SaveFails_data();
@@ -291,8 +291,10 @@ void TestImageWrite::save_Should_KeepMetadataLibraryQuiet()
     QCOMPARE(int(Exiv2::LogMsg::level()), int(Exiv2::LogMsg::mute));
 }
 
-void TestImageWrite::save_Should_UseDefaultQuality()
+void TestImageWrite::save_Should_UseDefaultQuality_When_NotKeepingJpegAreas()
 {
+    // Keeping the unchanged areas would keep the whole unchanged photo.
+    settings->set(QStringLiteral("Settings/KeepUnchangedJpegAreas"), false);
     const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"));
     MainWindow window;
     window.loadFile(path);

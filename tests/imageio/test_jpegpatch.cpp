@@ -34,6 +34,8 @@
 #include <sys/time.h>
 #endif
 
+using jpegtest::differingMcus;
+using jpegtest::mcuRect;
 using testsupport::fixture;
 using Verdict = JpegPatchWriter::Verdict;
 
@@ -96,29 +98,9 @@ QImage toFileOrder(const QImage& upright, int orientation)
     return angle == 0 ? upright : upright.transformed(QTransform().rotate(-angle), Qt::FastTransformation);
 }
 
-QRect mcuRect(const jpegtest::Coefficients& file, int column, int row)
-{
-    return QRect(column * file.mcuWidth, row * file.mcuHeight, file.mcuWidth, file.mcuHeight)
-        .intersected(QRect(0, 0, file.width, file.height));
-}
-
 bool samePixels(const QImage& a, const QImage& b, const QRect& r)
 {
     return a.copy(r) == b.copy(r);
-}
-
-// MCUs (row-major) holding a pixel that differs between two file-order
-// photos, found by the test itself.
-QSet<int> differingMcus(const jpegtest::Coefficients& file, const QImage& a, const QImage& b)
-{
-    QSet<int> found;
-    for (int row = 0; row < file.mcuRows(); ++row) {
-        for (int column = 0; column < file.mcuColumns(); ++column) {
-            if (!samePixels(a, b, mcuRect(file, column, row)))
-                found.insert(row * file.mcuColumns() + column);
-        }
-    }
-    return found;
 }
 
 QSet<int> withMargin(const jpegtest::Coefficients& file, const QSet<int>& mcus)

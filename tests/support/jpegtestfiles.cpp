@@ -224,6 +224,37 @@ Coefficients readCoefficients(const QByteArray& jpeg)
     return coefficients;
 }
 
+QRect mcuRect(const Coefficients& file, int column, int row)
+{
+    return QRect(column * file.mcuWidth, row * file.mcuHeight, file.mcuWidth, file.mcuHeight)
+        .intersected(QRect(0, 0, file.width, file.height));
+}
+
+QSet<int> differingMcus(const Coefficients& file, const QImage& a, const QImage& b)
+{
+    QSet<int> found;
+    for (int row = 0; row < file.mcuRows(); ++row) {
+        for (int column = 0; column < file.mcuColumns(); ++column) {
+            const QRect r = mcuRect(file, column, row);
+            if (a.copy(r) != b.copy(r))
+                found.insert(row * file.mcuColumns() + column);
+        }
+    }
+    return found;
+}
+
+QSet<int> mcusWithOtherCoefficients(const Coefficients& a, const Coefficients& b)
+{
+    QSet<int> found;
+    for (int row = 0; row < a.mcuRows(); ++row) {
+        for (int column = 0; column < a.mcuColumns(); ++column) {
+            if (a.mcu(column, row) != b.mcu(column, row))
+                found.insert(row * a.mcuColumns() + column);
+        }
+    }
+    return found;
+}
+
 QByteArray recode(const QByteArray& jpeg, Recoding how)
 {
     Output output;

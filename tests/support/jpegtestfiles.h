@@ -1,12 +1,15 @@
 #pragma once
 
 // Test-side JPEG tools on libjpeg directly, independent of the program's own
-// JPEG code: reading a file's DCT coefficients, making variants of the
-// fixtures (progressive, grey, arithmetic coding, other sampling, colour
-// spaces and restart intervals) and stripping metadata segments.
+// JPEG code: reading a file's DCT coefficients and comparing them MCU by MCU,
+// making variants of the fixtures (progressive, grey, arithmetic coding, other
+// sampling, colour spaces and restart intervals) and stripping metadata
+// segments.
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
+#include <QSet>
 
 #include <cstdio>
 #include <vector>
@@ -49,6 +52,15 @@ struct Coefficients {
 };
 
 Coefficients readCoefficients(const QByteArray& jpeg);
+
+// The pixels of MCU (column, row) of file, within the image.
+QRect mcuRect(const Coefficients& file, int column, int row);
+// MCUs (row-major) holding a pixel that differs between two photos in file's
+// pixel order.
+QSet<int> differingMcus(const Coefficients& file, const QImage& a, const QImage& b);
+// MCUs (row-major) whose coefficients differ between two files of the same
+// size and sampling.
+QSet<int> mcusWithOtherCoefficients(const Coefficients& a, const Coefficients& b);
 
 enum class Recoding {
     Progressive, // the same coefficients as a progressive file
