@@ -1,5 +1,7 @@
 #include "imagedecoder.h"
 
+#include "largeimage.h"
+
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
@@ -7,6 +9,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <new>
 
 #ifdef Q_OS_WIN
@@ -43,11 +46,16 @@ constexpr OpenedFormat OpenedFormats[] = {
 
 // Sends what is written to the error stream to the null device while it
 // lives. libpng reports a damaged file there itself, bypassing Qt's message
-// handler, so that is the only place it can be silenced.
+// handler, so that is the only place it can be silenced. The error stream is
+// the process's, and two decoders may work at once on two threads: the first
+// mute redirects it, the last one restores it.
 class ErrorStreamMute {
 public:
     ErrorStreamMute()
     {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (depth++ > 0)
+            return;
         const int errorStream = fileNumber(stderr);
         if (errorStream < 0)
             return;
@@ -64,11 +72,13 @@ public:
 
     ~ErrorStreamMute()
     {
-        if (saved < 0)
+        const std::lock_guard<std::mutex> guard(lock);
+        if (--depth > 0 || saved < 0)
             return;
         std::fflush(stderr);
         redirect(saved, fileNumber(stderr));
         closeFile(saved);
+        saved = -1;
     }
 
     ErrorStreamMute(const ErrorStreamMute&) = delete;
@@ -119,8 +129,14 @@ private:
     }
 #endif
 
-    int saved = -1;
+    static std::mutex lock;
+    static int depth;
+    static int saved;
 };
+
+std::mutex ErrorStreamMute::lock;
+int ErrorStreamMute::depth = 0;
+int ErrorStreamMute::saved = -1;
 
 // A GIF is decoded onto its logical screen (bytes 6 to 9 of the file, little
 // endian); only a side given as 0 there takes the first frame's extent, which
@@ -259,7 +275,10 @@ QImage ImageDecoder::read()
     if (trustedSize.isEmpty())
         return QImage();
     const ErrorStreamMute mute;
-    QImage image;
+    // Qt's decoders keep a target of the size and format they decode to, so
+    // the picture lands in memory laid on huge pages; for a GIF, or where the
+    // decoder picks another format, it allocates its own.
+    QImage image = LargeImage::zeroed(trustedSize, reader.imageFormat());
     try {
         if (!reader.read(&image) || image.size() != trustedSize)
             return QImage();
