@@ -5,12 +5,14 @@
 #include "fillengine.h"
 #include "guideimage.h"
 #include "jpegpatchwriter.h"
+#include "largeimage.h"
 #include "layerpixels.h"
 #include "maskfile.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "photosource.h"
 #include "photowriter.h"
+#include "pngstreamwriter.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -20,7 +22,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <new>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,22 +55,43 @@ bool parseGuide(const QString& text, QLine* line)
     return true;
 }
 
-// A selection picture as 32-bit ARGB words, refused by its header when it is
-// not of the photo's size, so that a huge file is never decoded.
-QImage readSelectionPicture(const QString& path, const QSize& photoSize, const QString& what)
-{
+// A selection picture (mask or donor) as read on the reading thread, before
+// the photo's size is known.
+struct SelectionPicture {
+    MaskFile::ReadResult result = MaskFile::ReadResult::Unreadable;
     QImage words;
     QSize declared;
-    switch (MaskFile::readPicture(path, photoSize, &words, &declared)) {
-    case MaskFile::ReadResult::Read:
-        return words;
-    case MaskFile::ReadResult::DeclaresOtherSize:
+};
+
+// The picture's 32-bit ARGB words. One larger than any photo is refused by its
+// header, so that a huge file is never decoded.
+SelectionPicture readSelectionPicture(const QString& path)
+{
+    SelectionPicture picture;
+    try {
+        picture.result = MaskFile::readPictureUpTo(path, PhotoReader::MaxPixels, &picture.words, &picture.declared);
+    } catch (const std::bad_alloc&) {
+        picture.words = QImage();
+        picture.result = MaskFile::ReadResult::OutOfMemory;
+    }
+    return picture;
+}
+
+// The words of a selection picture read for a photo of photoSize, or the
+// failure the command reports.
+QImage selectionWords(SelectionPicture picture, const QString& path, const QSize& photoSize, const QString& what)
+{
+    if (picture.declared.isValid() && picture.declared != photoSize)
         throw Failed(QStringLiteral("%1 %2 is %3 x %4 pixels, the photo is %5 x %6")
                          .arg(what, path)
-                         .arg(declared.width())
-                         .arg(declared.height())
+                         .arg(picture.declared.width())
+                         .arg(picture.declared.height())
                          .arg(photoSize.width())
                          .arg(photoSize.height()));
+    switch (picture.result) {
+    case MaskFile::ReadResult::Read:
+        return picture.words;
+    case MaskFile::ReadResult::DeclaresOtherSize:
     case MaskFile::ReadResult::Unreadable:
         throw Failed(QStringLiteral("cannot read %1 %2").arg(what, path));
     case MaskFile::ReadResult::OutOfMemory:
@@ -72,6 +99,35 @@ QImage readSelectionPicture(const QString& path, const QSize& photoSize, const Q
     }
     throw Failed(QStringLiteral("not enough memory to read %1 %2").arg(what, path));
 }
+
+// Runs work on a thread of its own, or right away where no thread can be
+// started; finish() (or the destructor) waits for it.
+class SideWork {
+public:
+    explicit SideWork(const std::function<void()>& work)
+    {
+        try {
+            thread = std::thread(work);
+        } catch (const std::system_error&) {
+            work();
+        }
+    }
+    ~SideWork()
+    {
+        finish();
+    }
+    SideWork(const SideWork&) = delete;
+    SideWork& operator=(const SideWork&) = delete;
+
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::thread thread;
+};
 
 // A sentence of the writer ("The disk is full.") as the clause of a one-line error.
 QString asClause(const QString& sentence)
@@ -89,28 +145,29 @@ bool isSet(QRgb word)
     return qAlpha(word) != 0 && (word & 0x00FFFFFF) != 0;
 }
 
-QImage emptyLayer(const QSize& size)
+QImage zeroedLayer(const QSize& size)
 {
-    QImage layer(size, QImage::Format_ARGB32);
+    QImage layer = LargeImage::zeroed(size, QImage::Format_ARGB32);
     if (layer.isNull())
         throw Failed(QStringLiteral("not enough memory for a photo of this size"));
-    layer.fill(0);
     return layer;
 }
 
-// Writes value into layer where picture is set and exclude (if given) is 0;
-// returns the bounding rectangle of what was written.
-QRect markLayer(QImage* layer, const QImage& picture, QRgb value, const QImage* exclude)
+// Turns the words of a selection picture into a layer in place: value where
+// the picture is set and exclude (if given) is 0, 0 elsewhere. Returns the
+// bounding rectangle of the value words.
+QRect markLayer(QImage* picture, QRgb value, const QImage* exclude)
 {
     ContentBounds bounds;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int y = 0; y < picture->height(); ++y) {
         const auto* excluded = exclude ? reinterpret_cast<const QRgb*>(exclude->constScanLine(y)) : nullptr;
-        auto* target = reinterpret_cast<QRgb*>(layer->scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!isSet(source[x]) || (excluded && excluded[x] != 0))
+        auto* words = reinterpret_cast<QRgb*>(picture->scanLine(y));
+        for (int x = 0; x < picture->width(); ++x) {
+            if (!isSet(words[x]) || (excluded && excluded[x] != 0)) {
+                words[x] = 0;
                 continue;
-            target[x] = value;
+            }
+            words[x] = value;
             bounds.add(x, y);
         }
     }
@@ -162,6 +219,11 @@ FillOutput fillWithProgress(const FillInput& input, QTextStream& errors, bool sh
     return output;
 }
 
+bool isPngFile(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
 void checkOutputFormat(const QString& output)
 {
     const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
@@ -169,33 +231,74 @@ void checkOutputFormat(const QString& output)
         throw Failed(QStringLiteral("cannot write %1: no image format for its suffix").arg(output));
 }
 
+// The rows of the photo as opened, for a photo whose region was filled in
+// place: the photo's own rows, with the region's old pixels put back.
+class RowsAsOpened {
+public:
+    RowsAsOpened(const QImage& filled, const QImage& oldRegion, const QRect& region)
+        : filled(filled)
+        , oldRegion(oldRegion)
+        , region(region)
+        , row(size_t(filled.width()))
+    {
+    }
+
+    const QRgb* operator()(int y)
+    {
+        const auto* words = reinterpret_cast<const QRgb*>(filled.constScanLine(y));
+        if (y < region.top() || y > region.bottom())
+            return words;
+        std::copy_n(words, row.size(), row.begin());
+        const auto* old = reinterpret_cast<const QRgb*>(oldRegion.constScanLine(y - region.top()));
+        std::copy_n(old, region.width(), row.begin() + region.left());
+        return row.data();
+    }
+
+private:
+    const QImage& filled;
+    const QImage& oldRegion;
+    const QRect region;
+    std::vector<QRgb> row;
+};
+
 int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showProgress)
 {
     checkOutputFormat(options.output);
 
+    // The mask and donor pictures are decoded while the photo is.
+    SelectionPicture maskPicture;
+    SelectionPicture donorPicture;
+    SideWork selectionReading([&] {
+        maskPicture = readSelectionPicture(options.mask);
+        if (!options.donor.isEmpty())
+            donorPicture = readSelectionPicture(options.donor);
+    });
     QImage photo;
     PhotoMetadata metadata;
     bool wasIndexed8 = false;
     PhotoSource source;
     if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8, &source))
         throw Failed(QStringLiteral("cannot read photo %1").arg(options.input));
+    selectionReading.finish();
 
-    QImage mask = emptyLayer(photo.size());
-    const QRect maskRect = markLayer(&mask, readSelectionPicture(options.mask, photo.size(), QStringLiteral("mask")),
-        LayerPixels::MaskWord, nullptr);
+    QImage mask = selectionWords(maskPicture, options.mask, photo.size(), QStringLiteral("mask"));
+    maskPicture = SelectionPicture();
+    const QRect maskRect = markLayer(&mask, LayerPixels::MaskWord, nullptr);
     if (!maskRect.isValid())
         throw Failed(QStringLiteral("mask %1 selects nothing: empty selection").arg(options.mask));
 
-    QImage donor = emptyLayer(photo.size());
+    QImage donor;
     QRect donorRect;
     if (options.donor.isEmpty()) {
+        donor = zeroedLayer(photo.size());
         donorRect = paintDefaultDonor(&donor, mask, maskRect);
         if (!hasDonorPixel(donor, donorRect))
             throw Failed(QStringLiteral(
                 "There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
     } else {
-        const QImage picture = readSelectionPicture(options.donor, photo.size(), QStringLiteral("donor"));
-        donorRect = markLayer(&donor, picture, LayerPixels::DonorWord, &mask);
+        donor = selectionWords(donorPicture, options.donor, photo.size(), QStringLiteral("donor"));
+        donorPicture = SelectionPicture();
+        donorRect = markLayer(&donor, LayerPixels::DonorWord, &mask);
         if (!donorRect.isValid())
             throw Failed(QStringLiteral("donor %1 marks no pixel outside the selection").arg(options.donor));
     }
@@ -203,35 +306,62 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QVector<QLine> lines;
     for (const QLine& line : options.guides)
         lines << clampedInto(line, photo.size());
-    QImage guide(photo.size(), QImage::Format_ARGB32);
-    if (guide.isNull())
-        throw Failed(QStringLiteral("not enough memory for a photo of this size"));
-    paintGuideImage(&guide, lines, donorRect);
 
     FillInput input;
+    if (!lines.isEmpty()) {
+        input.guide = zeroedLayer(photo.size());
+        paintGuideImage(&input.guide, lines, donorRect);
+    }
     input.photo = photo;
     input.mask = mask;
     input.donor = donor;
-    input.guide = guide;
     input.maskRect = maskRect;
     input.levelCount = fillLevelCount(maskRect);
     input.guideLineCount = lines.size();
-    const FillOutput output = fillWithProgress(input, errors, showProgress);
+    mask = QImage();
+    donor = QImage();
+
+    // The rows above the selection stay as they are: a PNG file is begun
+    // with them while the fill runs.
+    PngStreamWriter png;
+    const bool streamsPng = isPngFile(options.output) && !wasIndexed8 && PngStreamWriter::canEncode(photo);
+    SideWork pngRowsAbove([&] {
+        if (streamsPng && png.start(photo, options.quality))
+            png.writeRows(photo, maskRect.top());
+    });
+    FillOutput output = fillWithProgress(input, errors, showProgress);
+    pngRowsAbove.finish();
+    // The photo is filled in place: no other copy may share its pixels.
+    input = FillInput();
     if (output.status == FillStatus::OutOfMemory)
         throw Failed(QStringLiteral("not enough memory to fill this selection"));
 
-    QImage result = photo;
+    QRect region;
+    QImage oldRegion;
     if (output.status == FillStatus::Filled) {
-        result.detach();
-        if (result.isNull())
-            throw Failed(QStringLiteral("not enough memory to fill this selection"));
-        LayerPixels::paste(&result, output.region, output.regionRect);
+        region = output.regionRect.intersected(photo.rect());
+        if (options.keepUnchangedJpegAreas) {
+            oldRegion = photo.copy(region);
+            if (oldRegion.isNull())
+                throw Failed(QStringLiteral("not enough memory to fill this selection"));
+        }
+        LayerPixels::paste(&photo, output.region, output.regionRect);
+        output.region = QImage();
     }
     QString reason;
-    const bool written = options.keepUnchangedJpegAreas
-        ? JpegPatchWriter::write(
-            result, photo, source, options.output, options.quality, metadata, wasIndexed8, nullptr, nullptr, &reason)
-        : PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8, &reason);
+    bool written = false;
+    QByteArray encoded;
+    if (streamsPng && png.writeRows(photo, photo.height()))
+        encoded = png.finish();
+    // Empty also when memory ran short on the way: Qt's writer then has its try.
+    if (!encoded.isEmpty()) {
+        written = PhotoWriter::writeEncoded(std::move(encoded), options.output, metadata, &reason);
+    } else if (options.keepUnchangedJpegAreas) {
+        written = JpegPatchWriter::write(photo, RowsAsOpened(photo, oldRegion, region), source, options.output,
+            options.quality, metadata, wasIndexed8, nullptr, nullptr, &reason);
+    } else {
+        written = PhotoWriter::write(photo, options.output, options.quality, metadata, wasIndexed8, &reason);
+    }
     if (!written)
         throw Failed(QStringLiteral("cannot write %1: %2").arg(options.output, asClause(reason)));
     return HeadlessFill::Success;

@@ -11,6 +11,15 @@
 #include <unistd.h>
 #endif
 
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#endif
+
 namespace {
 
 bool stderrIsTerminal()
@@ -19,6 +28,31 @@ bool stderrIsTerminal()
     return _isatty(_fileno(stderr)) != 0;
 #else
     return isatty(fileno(stderr)) != 0;
+#endif
+}
+
+// The command lives for one fill, and a fill allocates and frees photo-sized
+// buffers one after the other: the decoders', the layers', the engine's, the
+// encoder's. Handed back to the system when freed, each new one is faulted in
+// page by page afresh, and in a virtual machine those faults cost about as
+// much as the decoding. So freed memory stays in the heap for the next
+// buffer, and the first gigabyte the heap grows into is laid on huge pages
+// (pages it never touches cost nothing). The program keeps the C library's
+// default: it lives for hours.
+void keepHeapForOneFill()
+{
+#if defined(__linux__) && defined(__GLIBC__)
+    constexpr size_t Room = size_t(1) << 30;
+    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    void* room = std::malloc(Room);
+    if (!room)
+        return;
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(room) + HugePage - 1) / HugePage * HugePage;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(room) + Room) / HugePage * HugePage;
+    madvise(reinterpret_cast<void*>(start), size_t(end - start), MADV_HUGEPAGE);
+    std::free(room);
 #endif
 }
 
@@ -32,6 +66,7 @@ void silent(QtMsgType, const QMessageLogContext&, const QString&)
 
 int main(int argc, char* argv[])
 {
+    keepHeapForOneFill();
     qInstallMessageHandler(silent);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
