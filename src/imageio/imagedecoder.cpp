@@ -278,7 +278,9 @@ QImage ImageDecoder::read()
     // Qt's decoders keep a target of the size and format they decode to, so
     // the picture lands in memory laid on huge pages; for a GIF, or where the
     // decoder picks another format, it allocates its own.
-    QImage image = LargeImage::zeroed(trustedSize, reader.imageFormat());
+    QImage image;
+    if (qint64(trustedSize.width()) * trustedSize.height() >= LargeImage::WorthFromPixels)
+        image = LargeImage::zeroed(trustedSize, reader.imageFormat());
     try {
         if (!reader.read(&image) || image.size() != trustedSize)
             return QImage();

@@ -12,6 +12,10 @@
 // last copy.
 class LargeImage {
 public:
+    // Below this many pixels an image is left to Qt's own allocation: its own
+    // mapping would cost more than the faults it saves.
+    static constexpr qint64 WorthFromPixels = qint64(1) << 18;
+
     // A zeroed image of size and format, or a null image when memory is short
     // or the size or format is invalid.
     static QImage zeroed(const QSize& size, QImage::Format format);

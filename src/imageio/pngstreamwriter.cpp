@@ -66,8 +66,8 @@ bool writeHeader(png_structp png, png_infop info, const QImage& image, int quali
         alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
         PNG_FILTER_TYPE_BASE);
     if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, png_uint_32(image.dotsPerMeterX()), png_uint_32(image.dotsPerMeterY()),
-            PNG_RESOLUTION_METER);
+        png_set_pHYs(
+            png, info, png_uint_32(image.dotsPerMeterX()), png_uint_32(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
     if (quality >= 0)
         png_set_compression_level(png, compressionLevel(quality));
     png_write_info(png, info);
@@ -105,8 +105,7 @@ bool PngStreamWriter::canEncode(const QImage& image)
 {
     return Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         && (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
-        && image.textKeys().isEmpty() && image.offset().isNull() && !image.colorSpace().isValid()
-        && !image.isNull();
+        && image.textKeys().isEmpty() && image.offset().isNull() && !image.colorSpace().isValid() && !image.isNull();
 }
 
 bool PngStreamWriter::start(const QImage& image, int quality)
