@@ -35,7 +35,8 @@ QImage picture(QImage::Format format, int width, int height)
 QByteArray streamed(const QImage& image, int quality, int firstBand)
 {
     PngStreamWriter writer;
-    if (!writer.start(image, quality) || !writer.writeRows(image, firstBand) || !writer.writeRows(image, image.height()))
+    if (!writer.start(image, quality) || !writer.writeRows(image, firstBand)
+        || !writer.writeRows(image, image.height()))
         return QByteArray();
     return writer.finish();
 }
