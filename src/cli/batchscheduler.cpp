@@ -67,6 +67,7 @@ void BatchScheduler::run(
         workersRunning.fetch_sub(1, std::memory_order_release);
     };
 
+    report->refresh();
     std::vector<std::thread> threads;
     for (int i = 0; i < qMin(jobs, total); ++i) {
         workersRunning.fetch_add(1);

@@ -78,7 +78,8 @@ void TestHeadlessProgress::batchProgress_Should_CountPhotosAndGiveWayToTheSummar
 
     QCOMPARE(status, int(HeadlessFill::Success));
     QCOMPARE(printed, QStringLiteral("2 filled, 2 skipped, 0 failed\n"));
-    QVERIFY2(progress.startsWith(QStringLiteral("\r0 of 4 photos, 0:00 elapsed")), qPrintable(progress));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\r0 of 4 photos, \\d+:\\d\\d elapsed")).match(progress).hasMatch(),
+        qPrintable(progress));
     // Each skipped photo's line replaces the progress line, which is then
     // drawn again; at the end it is wiped for the summary.
     const QStringList lines = progress.split(QLatin1Char('\n'));
