@@ -94,6 +94,9 @@ public:
     bool maybeSave();
     void updateRecentFileActions();
 
+    // The file the photo was opened from or last saved to; empty while there
+    // is none (no photo, or a pasted one).
+    QString currentFile;
     QMenu* recentFilesMenu;
     QToolBar* editToolBar;
     QAction* openAct;

@@ -113,7 +113,7 @@ private slots:
     void save_Should_KeepOldFile_When_WriteFails_data();
     void save_Should_KeepOldFile_When_WriteFails();
     void save_Should_KeepPermissions();
-    void save_Should_TargetPicturesFolder_When_PhotoWasPasted();
+    void save_Should_AskForName_When_PhotoWasPasted();
 
     void saveAs_Should_PreselectFilterOfCurrentFile_data();
     void saveAs_Should_PreselectFilterOfCurrentFile();
@@ -417,18 +417,31 @@ void TestImageWrite::save_Should_KeepPermissions()
 #endif
 }
 
-void TestImageWrite::save_Should_TargetPicturesFolder_When_PhotoWasPasted()
+void TestImageWrite::save_Should_AskForName_When_PhotoWasPasted()
 {
     MainWindow window;
     QImage pasted(20, 10, QImage::Format_RGB32);
     pasted.fill(Qt::blue);
     window.installImage(new QImage(pasted));
+    window.setWindowModified(true);
     const QString pictures = window.windowFilePath();
     const auto message = testsupport::answerMessage(&window);
+    const auto cancelled = testsupport::cancelFileDialog(&window);
 
     QVERIFY(!window.save());
 
-    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(pictures));
+    QCOMPARE(cancelled->caption, QStringLiteral("Save As"));
+    QCOMPARE(window.windowFilePath(), pictures);
+    QVERIFY(window.isWindowModified());
+
+    const QString path = folder->filePath(QStringLiteral("pasted.png"));
+    testsupport::chooseFile(&window, path, PngFilter);
+    QVERIFY(window.save());
+
+    QCOMPARE(*message, QString());
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), pasted);
+    QCOMPARE(window.windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(!window.isWindowModified());
 }
 
 void TestImageWrite::saveAs_Should_PreselectFilterOfCurrentFile_data()
