@@ -209,11 +209,13 @@ void ScribbleArea::setLines(const QVector<QLine>& v)
 
 void ScribbleArea::updateDonorRect(const QRect& changed, bool erasing)
 {
-    defaultDonor = false;
     QRect r = donorRect.united(changed);
     if (erasing)
         r = layerContentRect(donorImage, r);
     donorRect = r;
+    // The donor is now the user's; erased to nothing, it is no one's, and the
+    // next selection change computes the default donor area again.
+    defaultDonor = !r.isValid();
     clearDonorUnderMask(changed);
 }
 
