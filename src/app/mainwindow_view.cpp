@@ -28,7 +28,11 @@ void MainWindow::createViewActions()
     zoomInAct = makeAction(tr("Zoom In"), tr("Zoom In"));
     zoomInAct->setIcon(
         iconWithDisabled(QStringLiteral(":/img/zoom-in.svg"), QStringLiteral(":/img/zoom-in-disabled.svg")));
-    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
+    // Ctrl+= as well: "+" shares its key with "=" on many keyboards, and the
+    // standard binding would need Shift too.
+    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    zoomInKeys << QKeySequence(Qt::CTRL + Qt::Key_Equal);
+    zoomInAct->setShortcuts(zoomInKeys);
     connect(zoomInAct, &QAction::triggered, this, &MainWindow::zoomIn);
 
     zoomOutAct = makeAction(tr("Zoom Out"), tr("Zoom Out"));
