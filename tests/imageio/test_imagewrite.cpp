@@ -198,10 +198,17 @@ void TestImageWrite::save_Should_WriteExifAndProgramIptc()
         const FileMetadata original = metadataOf(fixture(source));
         for (const QString& key : original.exif.keys()) {
             if (key.startsWith(QStringLiteral("Exif.Thumbnail.")) || key == QStringLiteral("Exif.Image.Orientation")
-                || key == QStringLiteral("Exif.Image.ExifTag") || fromWrittenFile.contains(key))
+                || key == QStringLiteral("Exif.Image.ExifTag") || key.startsWith(QStringLiteral("Exif.Photo.Pixel"))
+                || fromWrittenFile.contains(key))
                 continue;
             QVERIFY2(written.exif.value(key) == original.exif.value(key), qPrintable(key));
         }
+        // The pixel dimensions are those of the saved picture, which an upright
+        // turn has swapped.
+        QVERIFY(original.exif.contains(QStringLiteral("Exif.Photo.PixelXDimension")));
+        const QSize saved = QImageReader(path).size();
+        QCOMPARE(written.exif.value(QStringLiteral("Exif.Photo.PixelXDimension")), QString::number(saved.width()));
+        QCOMPARE(written.exif.value(QStringLiteral("Exif.Photo.PixelYDimension")), QString::number(saved.height()));
     }
 }
 
