@@ -23,8 +23,12 @@ int main(int argc, char* argv[])
 
     // arguments() rather than argv: it is decoded correctly on every platform.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window->loadFile(arguments.at(1));
+    if (arguments.size() > 1) {
+        const QString fileName = arguments.at(1);
+        // Once the window manager has maximised the window: an error box is
+        // then centred on the window the user sees.
+        window->whenShown([window, fileName]() { window->loadFile(fileName); });
+    }
 
     return application.exec();
 }

@@ -4,8 +4,10 @@
 #include "photometadata.h"
 
 #include <QMainWindow>
+#include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class AboutDlg;
 class AbstractTool;
@@ -64,6 +66,10 @@ public:
     void createStatusBar();
     void updateActions();
     void showError(const QString& text);
+    // Runs step once the window is on screen with the size the window manager
+    // gave it (at once if it already is), so that what step shows is fitted to
+    // and centred on the window as the user sees it.
+    void whenShown(std::function<void()> step);
 
     QMenu* fileMenu;
     QMenu* editMenu;
@@ -147,6 +153,10 @@ public:
     QAction* normalSizeAct;
     QAction* zoomToFitAct;
     QToolButton* viewOriginalButton;
+    // Set by Zoom to Fit, cleared by any other zoom: while set, the photo is
+    // fitted again whenever the view changes its size (the window being
+    // maximised by the window manager after start-up, tool bars appearing).
+    bool fitToWindow;
 
 public slots:
     void zoomIn();
@@ -249,6 +259,7 @@ public slots:
     void showHidetoggled(bool checked);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -261,6 +272,9 @@ private:
     QToolBar* addLeftToolBar();
     static void nameToolButton(QToolBar* toolBar, QAction* action, const QString& objectName);
     static QIcon iconWithDisabled(const QString& normal, const QString& disabled);
+    void runStepsWhenShown();
+
+    QVector<std::function<void()>> stepsWhenShown;
 
     // Preferences
     void createPreferencesActions();
@@ -288,6 +302,7 @@ private:
     void addViewOriginalToFileToolBar();
     void createViewToolBar();
     void updateViewActions(bool hasImage);
+    void keepFitted();
 
     // Tools and modes
     void createTools();

@@ -112,7 +112,7 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (welcomeDlg->showOnStartupCheckBox->isChecked())
-        welcome();
+        whenShown([this]() { welcome(); });
 }
 
 void MainWindow::showHidetoggled(bool checked)

@@ -99,6 +99,7 @@ void MainWindow::updateViewActions(bool hasImage)
 
 void MainWindow::zoomIn()
 {
+    fitToWindow = false;
     canvas->setZoomFactor(float(double(canvas->zoomFactor) + ZoomStep));
     canvas->tool->updateCursor();
     centerView();
@@ -106,6 +107,7 @@ void MainWindow::zoomIn()
 
 void MainWindow::zoomOut()
 {
+    fitToWindow = false;
     canvas->setZoomFactor(float(double(canvas->zoomFactor) - ZoomStep));
     canvas->tool->updateCursor();
     centerView();
@@ -113,6 +115,7 @@ void MainWindow::zoomOut()
 
 void MainWindow::normalSize()
 {
+    fitToWindow = false;
     canvas->setZoomFactor(1.0f);
     canvas->tool->updateCursor();
     centerView();
@@ -127,6 +130,13 @@ void MainWindow::zoomToFit()
     const float fy = float(viewport.height()) / float(canvas->image->height());
     canvas->setZoomFactor(qMin(fx, fy));
     canvas->tool->updateCursor();
+    fitToWindow = true;
+}
+
+void MainWindow::keepFitted()
+{
+    if (fitToWindow)
+        zoomToFit();
 }
 
 void MainWindow::centerView()
@@ -147,6 +157,8 @@ void MainWindow::zoomFactorChanged(float zoomFactor)
 
 void MainWindow::ensureVisible(QPoint pos, QPoint globalPos)
 {
+    // Sent after a wheel zoom.
+    fitToWindow = false;
     const QPoint v = scrollArea->viewport()->mapFromGlobal(globalPos);
     scrollArea->horizontalScrollBar()->setValue(pos.x() - v.x());
     scrollArea->verticalScrollBar()->setValue(pos.y() - v.y());

@@ -65,6 +65,7 @@ private slots:
     void zoomToFit_Should_FitPhotoIntoViewport_data();
     void zoomToFit_Should_FitPhotoIntoViewport();
     void zoomToFit_Should_DoNothing_When_NoPhoto();
+    void zoomToFit_Should_FollowTheShownWindow_Until_UserZooms();
     void zoomInKeys_Should_ZoomIn_data();
     void zoomInKeys_Should_ZoomIn();
     void view_Should_CentreAndKeepPixelUnderPointer();
@@ -167,6 +168,31 @@ void TestZoom::zoomToFit_Should_DoNothing_When_NoPhoto()
     window.zoomToFit();
 
     QCOMPARE(window.canvas->zoomFactor, 1.0f);
+}
+
+void TestZoom::zoomToFit_Should_FollowTheShownWindow_Until_UserZooms()
+{
+    MainWindow window;
+    // Opened before the window is shown at its size, as from the command line
+    // before the window manager has maximised the window.
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const auto fitted = [&window]() {
+        const QSize viewport = window.scrollArea->maximumViewportSize();
+        return qMin(float(viewport.width()) / 451.0f, float(viewport.height()) / 300.0f);
+    };
+
+    window.resize(1500, 950);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTRY_COMPARE(window.canvas->zoomFactor, fitted());
+    QVERIFY(window.canvas->zoomFactor > 2.5f);
+
+    window.zoomOut();
+    const float chosen = window.canvas->zoomFactor;
+    window.resize(1000, 700);
+    QTRY_VERIFY(fitted() < 2.0f);
+    QCOMPARE(window.canvas->zoomFactor, chosen);
 }
 
 void TestZoom::zoomInKeys_Should_ZoomIn_data()
