@@ -12,6 +12,7 @@
 class AboutDlg;
 class AbstractTool;
 class DraggableScrollArea;
+class HelpBarLabel;
 class ImageChangeCommand;
 class LassoTool;
 class LineTool;
@@ -242,7 +243,7 @@ public:
     void createHelpDock();
 
     QDockWidget* helpDock;
-    QLabel* helpLabel;
+    HelpBarLabel* helpLabel;
     QToolBar* helpToolBar;
     AboutDlg* aboutDlg;
     WelcomeDlg* welcomeDlg;
