@@ -13,9 +13,13 @@ int main(int argc, char* argv[])
     // Lets desktops match the windows with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrom.Vellify"));
 
+    const QString localeName = startup::storedLocaleName();
     QTranslator translator;
-    if (startup::loadCatalogue(translator, startup::storedLocaleName()))
+    if (startup::loadCatalogue(translator, localeName))
         QApplication::installTranslator(&translator);
+    QTranslator qtTranslator;
+    if (startup::loadQtCatalogue(qtTranslator, localeName))
+        QApplication::installTranslator(&qtTranslator);
 
     auto* window = new MainWindow;
     application.setStyleSheet(startup::styleSheetText());

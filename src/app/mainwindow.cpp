@@ -182,6 +182,11 @@ void MainWindow::updateActions()
 
 void MainWindow::showError(const QString& text)
 {
+    showMessage(text);
+}
+
+void MainWindow::showMessage(const QString& text)
+{
     MessageDlg box(this);
     box.messageLabel->setText(text);
     box.buttonBox->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

@@ -67,6 +67,8 @@ public:
     void createStatusBar();
     void updateActions();
     void showError(const QString& text);
+    // A modal box with text and "OK", for what is not an error.
+    void showMessage(const QString& text);
     // Runs step once the window is on screen with the size the window manager
     // gave it (at once if it already is), so that what step shows is fitted to
     // and centred on the window as the user sees it.
@@ -89,6 +91,9 @@ public:
     bool autoAdjustMarkerSize;
     QString locale;
     bool debugTiming;
+    // The locale read at start-up, whose language the texts are in until the
+    // next start.
+    QString runningLocale;
     SettingsDlg* settingsDlg;
     QAction* preferencesAct;
 

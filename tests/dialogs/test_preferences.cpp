@@ -22,6 +22,8 @@ private slots:
     void preselection_Should_FollowSystemLanguage();
     void ok_Should_StoreChosenCodeAndMarkerSwitch();
     void cancel_Should_StoreNothing();
+    void languageChange_Should_SayItNeedsARestart_data();
+    void languageChange_Should_SayItNeedsARestart();
 };
 
 void TestPreferences::initTestCase()
@@ -46,6 +48,7 @@ void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
+    const auto restartNote = testsupport::answerMessage(&window);
     testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("fr"));
         dialog->autoAdjustCheckBox->setChecked(false);
@@ -55,6 +58,7 @@ void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
     window.settings();
 
     QCOMPARE(window.locale, QStringLiteral("fr"));
+    QCOMPARE(*restartNote, QStringLiteral("The new language will be used the next time you start Vellify."));
     QVERIFY(!window.autoAdjustMarkerSize);
     QSettings store;
     QCOMPARE(store.value(QStringLiteral("Settings/Locale")).toString(), QStringLiteral("fr"));
@@ -77,6 +81,40 @@ void TestPreferences::cancel_Should_StoreNothing()
     QCOMPARE(window.locale, before);
     QVERIFY(window.autoAdjustMarkerSize);
     QVERIFY(!QSettings().contains(QStringLiteral("Settings/Locale")));
+}
+
+void TestPreferences::languageChange_Should_SayItNeedsARestart_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("German to French") << QStringLiteral("de") << QStringLiteral("fr") << true;
+    QTest::newRow("English to Japanese") << QStringLiteral("en") << QStringLiteral("ja") << true;
+    QTest::newRow("German to English") << QStringLiteral("de") << QStringLiteral("en") << true;
+    QTest::newRow("de_DE to its own catalogue") << QStringLiteral("de_DE") << QStringLiteral("de") << false;
+    QTest::newRow("en_GB to English") << QStringLiteral("en_GB") << QStringLiteral("en") << false;
+}
+
+void TestPreferences::languageChange_Should_SayItNeedsARestart()
+{
+    QFETCH(QString, running);
+    QFETCH(QString, chosen);
+    QFETCH(bool, told);
+    testsupport::TemporarySettings settings;
+    settings.set(QStringLiteral("Settings/Locale"), running);
+    MainWindow window;
+    const auto note = testsupport::answerMessage(&window);
+    testsupport::whenShown<SettingsDlg>(&window, [chosen](SettingsDlg* dialog) {
+        dialog->selectLocale(chosen);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+
+    window.settings();
+
+    QCOMPARE(window.locale, chosen);
+    QCOMPARE(
+        *note, told ? QStringLiteral("The new language will be used the next time you start Vellify.") : QString());
 }
 
 QTEST_MAIN(TestPreferences)
