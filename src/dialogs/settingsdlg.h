@@ -19,4 +19,7 @@ public:
 
     QComboBox* languageCombo;
     QCheckBox* autoAdjustCheckBox;
+
+private:
+    void makeRoomForLongestLanguage();
 };

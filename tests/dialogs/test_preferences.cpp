@@ -5,8 +5,10 @@
 #include "mainwindow.h"
 #include "modaldialogs.h"
 #include "settingsdlg.h"
+#include "startup.h"
 #include "testenvironment.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,6 +26,7 @@ private slots:
     void cancel_Should_StoreNothing();
     void languageChange_Should_SayItNeedsARestart_data();
     void languageChange_Should_SayItNeedsARestart();
+    void languageList_Should_ShowWholeNames();
 };
 
 void TestPreferences::initTestCase()
@@ -115,6 +118,34 @@ void TestPreferences::languageChange_Should_SayItNeedsARestart()
     QCOMPARE(window.locale, chosen);
     QCOMPARE(
         *note, told ? QStringLiteral("The new language will be used the next time you start Vellify.") : QString());
+}
+
+void TestPreferences::languageList_Should_ShowWholeNames()
+{
+    // The program's style sheet gives list items margins, borders and padding.
+    qApp->setStyleSheet(startup::styleSheetText());
+    SettingsDlg dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    dialog.languageCombo->showPopup();
+    QAbstractItemView* list = dialog.languageCombo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+
+    // A name cut at the list's right edge leaves part of a letter in its last
+    // pixel columns; a whole one leaves them one plain colour.
+    const QImage shown = list->viewport()->grab().toImage();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QRect item = list->visualRect(list->model()->index(row, 0)) & shown.rect();
+        for (const int x : { shown.width() - 2, shown.width() - 1 }) {
+            QSet<QRgb> colours;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                colours << shown.pixel(x, y);
+            QVERIFY2(colours.size() == 1, qPrintable(list->model()->index(row, 0).data().toString()));
+        }
+    }
+    dialog.languageCombo->hidePopup();
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestPreferences)
