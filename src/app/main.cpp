@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Kestrom"));
     // Lets desktops match the windows with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestrom.Vellify"));
+    // Every window and dialog shows the program's icon in its title bar.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/vellify-icon.png")));
 
     const QString localeName = startup::storedLocaleName();
     QTranslator translator;
@@ -21,8 +24,10 @@ int main(int argc, char* argv[])
     if (startup::loadQtCatalogue(qtTranslator, localeName))
         QApplication::installTranslator(&qtTranslator);
 
-    auto* window = new MainWindow;
+    // Before the window and its dialogs are built: a dialog's buttons take
+    // their look (no toolkit icons) when they are created.
     application.setStyleSheet(startup::styleSheetText());
+    auto* window = new MainWindow;
     window->showMaximized();
 
     // arguments() rather than argv: it is decoded correctly on every platform.
