@@ -1,11 +1,13 @@
 // Fill engine benchmark.
 //
-// Workloads: the cat photo of the test fixtures, scaled to twice its size and
-// tiled (every other tile mirrored, so there are no seams) up to 1, 12 and 24
-// megapixels, each with three selections made here from fixed formulas: a 2 %
-// elliptic object, an 8 % rectangular region and a thin 10-pixel scratch across
-// the photo. The donor area is the default one. Tiling keeps real photo texture
-// at every size, which is what the patch search is sensitive to.
+// Workloads (benchworkloads.h): the tiled cat photo at 1, 12 and 24 megapixels
+// with a 2 % elliptic object, an 8 % rectangular region and a thin 10-pixel
+// scratch across the photo, all with the default donor area; and the real
+// camera photos of the photo folder with a 2 % object, an 8 % region, a bent
+// scratch, the object with an explicit donor area and the object with two guide
+// lines, plus the 24-megapixel photo made from the dragonfly with a 2 % object
+// and the dragonfly with an 8 x 8 dot, next to no fill at all.
+// Every input is built as vellify-fill builds it from its files.
 //
 // Every workload runs in a child process of its own, so the peak memory of one
 // fill (VmHWM, reset just before the run) is not hidden by an earlier one.
@@ -14,15 +16,20 @@
 // what the process held before the run, per photo pixel, and a checksum of the
 // output region.
 //
-//   bench_fill [--only SUBSTRING] [--runs N] [--check | --update] [--fill-command PATH]
+//   bench_fill [--only SUBSTRING] [--runs N] [--check | --update] [--photos FOLDER] [--fill-command PATH]
 //
 // --check compares the checksums with fill_checksums.txt and fails on any
 // difference; --update rewrites that file. --runs N reports the fastest of N
-// runs. --fill-command PATH also times the headless command on the same files
-// (PATH --mask MASK --donor DONOR --quiet INPUT OUTPUT).
+// runs. --photos names the photo folder (default: $VELLIFY_BENCH_PHOTOS, else
+// ~/.cache/vellify-bench, where bench/fetch-photos.sh puts the photos); the
+// real-photo workloads are skipped when it lacks them. --fill-command PATH also
+// times the headless command on the same files (PATH --mask MASK --donor DONOR
+// [--guide ...] --quiet INPUT OUTPUT).
 
+#include "benchworkloads.h"
 #include "defaultdonor.h"
 #include "fillengine.h"
+#include "guideimage.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,97 +38,15 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
-
-struct Workload {
-    QString name;
-    QSize size;
-    QString selection; // "object", "region" or "scratch"
-};
-
-QVector<Workload> allWorkloads()
-{
-    const QVector<QPair<QString, QSize>> sizes
-        = { { "1MP", QSize(1224, 816) }, { "12MP", QSize(4240, 2832) }, { "24MP", QSize(6000, 4000) } };
-    QVector<Workload> workloads;
-    for (const auto& size : sizes) {
-        for (const QString selection : { "object", "region", "scratch" })
-            workloads.append({ size.first + "-" + selection, size.second, selection });
-    }
-    return workloads;
-}
-
-QImage tiledPhoto(const QSize& size)
-{
-    QImage tile(QStringLiteral(VELLIFY_FIXTURES "/cat_451x300_rgb8_no_exif.png"));
-    tile = tile.convertToFormat(QImage::Format_RGB32)
-               .scaled(tile.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage photo(size, QImage::Format_RGB32);
-    QPainter painter(&photo);
-    for (int row = 0; row * tile.height() < size.height(); ++row) {
-        for (int column = 0; column * tile.width() < size.width(); ++column) {
-            const QImage piece = tile.mirrored(column % 2 == 1, row % 2 == 1);
-            painter.drawImage(column * tile.width(), row * tile.height(), piece);
-        }
-    }
-    return photo;
-}
-
-// Marks the selected pixels of the workload and returns their bounding rectangle.
-QRect paintSelection(QImage* mask, const QString& selection)
-{
-    const double w = mask->width();
-    const double h = mask->height();
-    auto selected = [&](int x, int y) {
-        if (selection == "object") {
-            // An ellipse covering 2 % of the photo.
-            const double b = std::sqrt(0.02 * w * h / (1.25 * M_PI));
-            const double a = 1.25 * b;
-            const double dx = (x - 0.42 * w) / a;
-            const double dy = (y - 0.58 * h) / b;
-            return dx * dx + dy * dy <= 1.0;
-        }
-        if (selection == "region") {
-            // A 4:3 rectangle covering 8 % of the photo.
-            const double rh = std::sqrt(0.08 * w * h * 3.0 / 4.0);
-            const double rw = rh * 4.0 / 3.0;
-            return std::abs(x - 0.6 * w) <= rw / 2 && std::abs(y - 0.4 * h) <= rh / 2;
-        }
-        // A scratch 10 pixels wide from near one corner to near the other.
-        const double x1 = 0.08 * w, y1 = 0.15 * h, x2 = 0.92 * w, y2 = 0.85 * h;
-        const double length = std::hypot(x2 - x1, y2 - y1);
-        const double along = ((x - x1) * (x2 - x1) + (y - y1) * (y2 - y1)) / length;
-        const double across = std::abs((x - x1) * (y2 - y1) - (y - y1) * (x2 - x1)) / length;
-        return along >= 0 && along <= length && across < 5.0;
-    };
-    mask->fill(0);
-    QRect rect;
-    for (int y = 0; y < mask->height(); ++y) {
-        auto* word = reinterpret_cast<QRgb*>(mask->scanLine(y));
-        int left = -1;
-        int right = -1;
-        for (int x = 0; x < mask->width(); ++x) {
-            if (selected(x, y)) {
-                word[x] = 0xFFFF0000;
-                if (left < 0)
-                    left = x;
-                right = x;
-            }
-        }
-        if (left >= 0)
-            rect = rect.united(QRect(QPoint(left, y), QPoint(right, y)));
-    }
-    return rect;
-}
 
 QString checksumOf(const FillOutput& output)
 {
@@ -152,33 +77,75 @@ bool resetPeakMemory()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-qint64 timeCommand(const QString& command, const QImage& photo, const QImage& mask, const QImage& donor)
+qint64 timeCommand(const QString& command, const bench::Workload& workload, const FillInput& input)
 {
     QTemporaryDir folder;
-    const QString input = folder.filePath("input.png");
+    const QString photoFile = folder.filePath("input.png");
     const QString maskFile = folder.filePath("mask.png");
     const QString donorFile = folder.filePath("donor.png");
-    if (!photo.save(input) || !mask.save(maskFile) || !donor.save(donorFile))
+    if (!input.photo.save(photoFile) || !input.mask.save(maskFile) || !input.donor.save(donorFile))
         return -1;
+    QStringList arguments = { "--mask", maskFile, "--donor", donorFile, "--quiet" };
+    for (const QLine& line : workload.guided ? bench::guideLines(input.photo.size()) : QVector<QLine>())
+        arguments << "--guide"
+                  << QStringLiteral("%1,%2,%3,%4").arg(line.x1()).arg(line.y1()).arg(line.x2()).arg(line.y2());
+    arguments << photoFile << folder.filePath("out.png");
     QElapsedTimer timer;
     timer.start();
     QProcess process;
-    process.start(command, { "--mask", maskFile, "--donor", donorFile, "--quiet", input, folder.filePath("out.png") });
+    process.start(command, arguments);
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return -1;
     return timer.elapsed();
 }
 
+// The layers of a workload as vellify-fill makes them from its files: the mask,
+// the default donor area or the donor picture minus the mask, and the guide
+// colours drawn with the C library's generator in its initial state, as in a
+// fresh process.
+bool makeInput(const bench::Workload& workload, const QString& photoFolder, FillInput* input)
+{
+    QString error;
+    input->photo = bench::workloadPhoto(workload, photoFolder, &error);
+    if (input->photo.isNull()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(workload.name), qPrintable(error));
+        return false;
+    }
+    const QSize size = input->photo.size();
+    input->mask = QImage(size, QImage::Format_ARGB32);
+    input->maskRect = bench::paintSelection(&input->mask, workload.selection);
+    input->donor = QImage(size, QImage::Format_ARGB32);
+    QRect donorRect;
+    if (workload.explicitDonor) {
+        bench::paintDonorPicture(&input->donor);
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* mask = reinterpret_cast<const QRgb*>(input->mask.constScanLine(y));
+            auto* donor = reinterpret_cast<QRgb*>(input->donor.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                if (mask[x] != 0)
+                    donor[x] = 0;
+                else if (donor[x] != 0)
+                    donorRect = donorRect.united(QRect(x, y, 1, 1));
+            }
+        }
+    } else {
+        donorRect = paintDefaultDonor(&input->donor, input->mask, input->maskRect);
+    }
+    const QVector<QLine> lines = workload.guided ? bench::guideLines(size) : QVector<QLine>();
+    input->guide = QImage(size, QImage::Format_ARGB32);
+    std::srand(1);
+    paintGuideImage(&input->guide, lines, donorRect);
+    input->guideLineCount = lines.size();
+    input->levelCount = fillLevelCount(input->maskRect);
+    return true;
+}
+
 // Child mode: runs one workload and prints one line of results.
-int runWorkload(const Workload& workload, int runs, const QString& command)
+int runWorkload(const bench::Workload& workload, const QString& photoFolder, int runs, const QString& command)
 {
     FillInput input;
-    input.photo = tiledPhoto(workload.size);
-    input.mask = QImage(workload.size, QImage::Format_ARGB32);
-    input.maskRect = paintSelection(&input.mask, workload.selection);
-    input.donor = QImage(workload.size, QImage::Format_ARGB32);
-    paintDefaultDonor(&input.donor, input.mask, input.maskRect);
-    input.levelCount = fillLevelCount(input.maskRect);
+    if (!makeInput(workload, photoFolder, &input))
+        return 3;
 
     const std::atomic<bool> cancel(false);
     std::atomic<int> levelsDone(0);
@@ -207,9 +174,9 @@ int runWorkload(const Workload& workload, int runs, const QString& command)
         }
         checksum = checksumOf(output);
     }
-    const qint64 commandTime = command.isEmpty() ? -1 : timeCommand(command, input.photo, input.mask, input.donor);
-    std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld\n", qPrintable(workload.name), input.levelCount, best, peak,
-        before, qPrintable(checksum), commandTime, bestCpu);
+    const qint64 commandTime = command.isEmpty() ? -1 : timeCommand(command, workload, input);
+    std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld %d %d\n", qPrintable(workload.name), input.levelCount, best,
+        peak, before, qPrintable(checksum), commandTime, bestCpu, input.photo.width(), input.photo.height());
     return 0;
 }
 
@@ -255,11 +222,18 @@ int main(int argc, char* argv[])
     const int runs = std::max(option("--runs").toInt(), 1);
     const QString command = option("--fill-command");
 
+    QString photoFolder = option("--photos");
+    if (photoFolder.isEmpty())
+        photoFolder = qEnvironmentVariable("VELLIFY_BENCH_PHOTOS");
+    if (photoFolder.isEmpty())
+        photoFolder = QDir::homePath() + "/.cache/vellify-bench";
+    const QVector<bench::Workload> workloads = bench::tiledWorkloads() + bench::realWorkloads();
+
     const QString child = option("--run-workload");
     if (!child.isEmpty()) {
-        for (const Workload& workload : allWorkloads()) {
+        for (const bench::Workload& workload : workloads) {
             if (workload.name == child)
-                return runWorkload(workload, runs, command);
+                return runWorkload(workload, photoFolder, runs, command);
         }
         return 2;
     }
@@ -269,27 +243,34 @@ int main(int argc, char* argv[])
     const QString only = option("--only");
     QMap<QString, QString> stored = readChecksums();
     int mismatches = 0;
+    int skipped = 0;
 
-    std::printf("%-14s %6s %10s %10s %10s %10s %18s %8s %11s\n", "workload", "levels", "fill ms", "cpu ms", "peak MB",
+    std::printf("%-20s %6s %10s %10s %10s %10s %18s %8s %11s\n", "workload", "levels", "fill ms", "cpu ms", "peak MB",
         "B/pixel", "checksum", "check", "command ms");
-    for (const Workload& workload : allWorkloads()) {
+    for (const bench::Workload& workload : workloads) {
         if (!only.isEmpty() && !workload.name.contains(only))
             continue;
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList childArguments = { "--run-workload", workload.name, "--runs", QString::number(runs) };
+        QStringList childArguments
+            = { "--run-workload", workload.name, "--runs", QString::number(runs), "--photos", photoFolder };
         if (!command.isEmpty())
             childArguments << "--fill-command" << command;
         process.start(app.applicationFilePath(), childArguments);
         process.waitForFinished(-1);
         const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (process.exitCode() != 0 || fields.size() != 9 || fields[0] != "RESULT") {
-            std::printf("%-14s failed\n", qPrintable(workload.name));
+        if (process.exitCode() == 3) {
+            std::printf("%-20s skipped: no photo\n", qPrintable(workload.name));
+            ++skipped;
+            continue;
+        }
+        if (process.exitCode() != 0 || fields.size() != 11 || fields[0] != "RESULT") {
+            std::printf("%-20s failed\n", qPrintable(workload.name));
             ++mismatches;
             continue;
         }
         const qint64 peak = fields[4].toLongLong();
-        const double pixels = double(workload.size.width()) * workload.size.height();
+        const double pixels = fields[9].toDouble() * fields[10].toDouble();
         const QString checksum = QString::fromLatin1(fields[6]);
         QString verdict = "-";
         if (check) {
@@ -299,11 +280,14 @@ int main(int argc, char* argv[])
         }
         if (update)
             stored.insert(workload.name, checksum);
-        std::printf("%-14s %6s %10s %10s %10.1f %10.1f %18s %8s %11s\n", qPrintable(workload.name),
+        std::printf("%-20s %6s %10s %10s %10.1f %10.1f %18s %8s %11s\n", qPrintable(workload.name),
             fields[2].constData(), fields[3].constData(), fields[8].constData(), peak / 1048576.0, peak / pixels,
             qPrintable(checksum), qPrintable(verdict), fields[7] == "-1" ? "-" : fields[7].constData());
         std::fflush(stdout);
     }
+    if (skipped > 0)
+        std::printf(
+            "%d workloads skipped: bench/fetch-photos.sh puts the photos into %s\n", skipped, qPrintable(photoFolder));
     if (update && !writeChecksums(stored)) {
         std::fprintf(stderr, "cannot write %s\n", VELLIFY_BENCH_CHECKSUMS);
         return 1;

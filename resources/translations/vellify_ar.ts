@@ -375,9 +375,56 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>حجم القناع لا يساوي حجم الصورة.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>لم تعد هناك بكسلات يمكن الملء منها. صغّر التحديد أو حدّد منطقة مانحة.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>لا توجد ذاكرة كافية.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>يوجد مجلد بهذا الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>لا يحتوي اسم الملف على لاحقة تدل على تنسيق صورة.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>لا يمكن كتابة الملفات ذات اللاحقة .%1.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>تعذّر حفظ الصورة بتنسيق %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>الإبقاء على المناطق غير المعدّلة كما هي تمامًا</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>الجودة</translation>
@@ -396,6 +443,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>ضبط حجم القلم تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>الإبقاء على المناطق غير المعدّلة في صور JPEG كما هي تمامًا</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -375,9 +375,56 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Die Maskengröße entspricht nicht der Bildgröße.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Es sind keine Pixel mehr übrig, aus denen gefüllt werden kann. Verkleinern Sie die Auswahl oder markieren Sie einen Spenderbereich.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Es gibt bereits einen Ordner mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Der Dateiname hat keine Endung, die ein Bildformat angibt.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>Dateien mit der Endung .%1 können nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Das Foto kann nicht als %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Unveränderte Bereiche exakt beibehalten</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Qualität</translation>
@@ -396,6 +443,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Markergröße automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Unveränderte Bereiche von JPEG-Fotos exakt beibehalten</translation>
     </message>
     <message>
         <source>Cancel</source>

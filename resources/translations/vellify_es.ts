@@ -375,9 +375,56 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>El tamaño de la máscara no coincide con el de la imagen.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>No quedan píxeles de los que rellenar. Reduzca la selección o marque una zona donante.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Ya existe una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>El nombre del archivo no tiene una extensión que indique un formato de imagen.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>No se pueden escribir archivos con la extensión .%1.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>La foto no se puede guardar como %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Conservar exactamente las zonas sin cambios</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Calidad</translation>
@@ -396,6 +443,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajustar automáticamente el tamaño del marcador</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Conservar exactamente las zonas sin cambios de las fotos JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -375,9 +375,56 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Mask size not equal image size.</source>
         <translation>La taille du masque ne correspond pas à celle de l&apos;image.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Il ne reste aucun pixel à partir duquel remplir. Réduisez la sélection ou marquez une zone source.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Un dossier portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Le nom du fichier n&apos;a pas d&apos;extension indiquant un format d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>Les fichiers portant l&apos;extension .%1 ne peuvent pas être écrits.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>La photo ne peut pas être enregistrée au format %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Conserver à l&apos;identique les zones non modifiées</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Qualité</translation>
@@ -396,6 +443,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajuster automatiquement la taille du marqueur</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Conserver à l&apos;identique les zones non modifiées des photos JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

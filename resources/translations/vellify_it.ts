@@ -375,9 +375,56 @@ Salvare le modifiche?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Le dimensioni della maschera non corrispondono a quelle dell&apos;immagine.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Non sono rimasti pixel da cui riempire. Riduci la selezione o contrassegna un&apos;area donatrice.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Esiste già una cartella con questo nome.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Il disco è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Il nome del file non ha un&apos;estensione che indichi un formato di immagine.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>Impossibile scrivere file con estensione .%1.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Impossibile salvare la foto come %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Mantieni esattamente le aree non modificate</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Qualità</translation>
@@ -396,6 +443,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Regola automaticamente la dimensione del marcatore</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Mantieni esattamente le aree non modificate delle foto JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

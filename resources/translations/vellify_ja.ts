@@ -375,9 +375,56 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>マスクのサイズが画像のサイズと一致しません。</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>塗りつぶしに使えるピクセルが残っていません。選択範囲を小さくするか、ドナー領域を指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>同じ名前のフォルダーが既に存在します。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>ディスクは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>ファイル名に画像形式を示す拡張子がありません。</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>拡張子 .%1 のファイルは書き込めません。</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>写真を %1 として保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>変更していない部分をそのまま保持する</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>品質</translation>
@@ -396,6 +443,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>マーカーサイズを自動調整</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>JPEG 写真の変更していない部分をそのまま保持する</translation>
     </message>
     <message>
         <source>Cancel</source>

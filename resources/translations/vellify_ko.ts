@@ -375,9 +375,56 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>마스크 크기가 이미지 크기와 같지 않습니다.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>채우는 데 사용할 픽셀이 남아 있지 않습니다. 선택 영역을 줄이거나 도너 영역을 지정하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>같은 이름의 폴더가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>디스크가 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>파일 이름에 이미지 형식을 나타내는 확장자가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>.%1 확장자의 파일은 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>사진을 %1 형식으로 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>변경되지 않은 영역을 그대로 유지</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>품질</translation>
@@ -396,6 +443,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>마커 크기 자동 조정</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>JPEG 사진에서 변경되지 않은 영역을 그대로 유지</translation>
     </message>
     <message>
         <source>Cancel</source>

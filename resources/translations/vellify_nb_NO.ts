@@ -375,9 +375,56 @@ Vil du lagre endringene?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Maskestørrelsen er ikke lik bildestørrelsen.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Det er ingen piksler igjen å fylle fra. Gjør utvalget mindre eller merk et donorområde.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Ikke nok minne.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Det finnes allerede en mappe med det navnet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Disken er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Tilgang nektet.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er full.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Filnavnet har ingen filtype som angir et bildeformat.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>Filer som slutter på .%1, kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Bildet kan ikke lagres som %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Behold uendrede områder nøyaktig</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Kvalitet</translation>
@@ -396,6 +443,10 @@ Vil du lagre endringene?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Juster markørstørrelsen automatisk</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Behold uendrede områder i JPEG-bilder nøyaktig</translation>
     </message>
     <message>
         <source>Cancel</source>

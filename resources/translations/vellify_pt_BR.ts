@@ -375,9 +375,56 @@ Deseja salvar as alterações?</translation>
         <source>Mask size not equal image size.</source>
         <translation>O tamanho da máscara não é igual ao tamanho da imagem.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Não restam pixels de onde preencher. Diminua a seleção ou marque uma área doadora.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Já existe uma pasta com esse nome.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>O disco é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>O nome do arquivo não tem uma extensão que indique um formato de imagem.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>Arquivos com a extensão .%1 não podem ser gravados.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Não é possível salvar a foto como %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Manter exatamente as áreas não alteradas</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Qualidade</translation>
@@ -396,6 +443,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajustar automaticamente o tamanho do marcador</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Manter exatamente as áreas não alteradas das fotos JPEG</translation>
     </message>
     <message>
         <source>Cancel</source>

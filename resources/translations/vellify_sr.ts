@@ -375,9 +375,56 @@ Do you want to save your changes?</source>
         <source>Mask size not equal image size.</source>
         <translation>Величина маске није једнака величини слике.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Није остао ниједан пиксел из ког би се попуњавало. Смањите избор или означите донорску област.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Нема довољно меморије.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Фасцикла са тим именом већ постоји.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Фасцикла %1 не постоји.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Диск је само за читање.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Приступ је одбијен.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск је пун.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Име датотеке нема наставак који означава формат слике.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>Датотеке са наставком .%1 није могуће уписати.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Фотографију није могуће сачувати као %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Тачно сачувај непромењене области</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Квалитет</translation>
@@ -396,6 +443,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>Аутоматски прилагоди величину маркера</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>Тачно сачувај непромењене области JPEG фотографија</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -375,9 +375,56 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>Mask size not equal image size.</source>
         <translation>Maske boyutu görüntü boyutuyla aynı değil.</translation>
     </message>
+    <message>
+        <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
+        <translation>Doldurmak için kullanılabilecek piksel kalmadı. Seçimi küçültün veya bir verici alan işaretleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriter</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>A folder of that name already exists.</source>
+        <translation>Bu adda bir klasör zaten var.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Disk salt okunur.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>İzin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The file name has no suffix that names an image format.</source>
+        <translation>Dosya adında bir görüntü biçimini belirten uzantı yok.</translation>
+    </message>
+    <message>
+        <source>Files ending in .%1 cannot be written.</source>
+        <translation>.%1 uzantılı dosyalar yazılamaz.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be stored as %1.</source>
+        <translation>Fotoğraf %1 olarak kaydedilemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
+    <message>
+        <source>Keep unchanged areas exactly</source>
+        <translation>Değişmeyen alanları aynen koru</translation>
+    </message>
     <message>
         <source>Quality</source>
         <translation>Kalite</translation>
@@ -396,6 +443,10 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
     <message>
         <source>Auto Adjust Marker Size</source>
         <translation>İşaretleyici Boyutunu Otomatik Ayarla</translation>
+    </message>
+    <message>
+        <source>Keep unchanged areas of JPEG photos exactly</source>
+        <translation>JPEG Fotoğraflarının Değişmeyen Alanlarını Aynen Koru</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,7 @@
 
 #include "fillengine.h"
 #include "photometadata.h"
+#include "photosource.h"
 
 #include <QMainWindow>
 #include <QVector>
@@ -91,6 +92,9 @@ public:
     bool autoAdjustMarkerSize;
     QString locale;
     bool debugTiming;
+    // Save keeps the unchanged areas of a photo opened from a JPEG file
+    // exactly when it saves it as a JPEG.
+    bool keepUnchangedJpegAreas;
     // The locale read at start-up, whose language the texts are in until the
     // next start.
     QString runningLocale;
@@ -131,12 +135,20 @@ public slots:
 
 public:
     // ==== Files: reading and saving photos, mask files (mainwindow_files.cpp)
+    // How saveFile writes a JPEG: encoded whole at the quality given, or
+    // keeping every unchanged MCU of the JPEG file the photo came from where
+    // that applies (JpegPatchWriter), encoded whole otherwise.
+    enum class JpegAreas { EncodeAll, KeepUnchanged };
+
     void loadFile(const QString& fileName);
     void installImage(QImage* image);
-    bool saveFile(const QString& fileName, int quality);
+    bool saveFile(const QString& fileName, int quality, JpegAreas areas = JpegAreas::EncodeAll);
 
     bool wasIndexed8;
     PhotoMetadata exifCopy;
+    // The file the photo was read from, as it was then; after a save that
+    // kept unchanged MCUs, the file that save wrote. Null for a pasted photo.
+    PhotoSource photoSource;
     QualityDlg* qualityDlg;
     QAction* saveAct;
     QAction* saveAsAct;
@@ -296,6 +308,8 @@ private:
     void updateDocumentActions(bool hasImage);
 
     // Files
+    bool writePhoto(const QImage& photo, const QString& fileName, int quality, JpegAreas areas, QString* whyNot);
+    bool keepingApplies(const QString& fileName);
     void createFileActions();
     void addSaveToFileMenu();
     void addMasksToEditMenu();

@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 
+#include "imagedecoder.h"
 #include "messagedlg.h"
 #include "scribblearea.h"
 
@@ -225,6 +226,7 @@ bool MainWindow::closeImage()
         return false;
     canvas->setImage(nullptr);
     exifCopy.clear();
+    photoSource = PhotoSource();
     setCurrentFile(QString());
     updateActions();
     return true;
@@ -246,8 +248,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::open()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Open Image"), windowFilePath(), QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff"));
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, tr("Open Image"), windowFilePath(), ImageDecoder::nameFilter());
     if (!fileName.isEmpty())
         loadFile(fileName);
 }
@@ -260,7 +262,9 @@ void MainWindow::openRecentFile()
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && ImageDecoder::canOpen(urls.first().toLocalFile()))
+        event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)

@@ -1,10 +1,13 @@
 // Files: reading a photo into the window, Save and Save As, Load Mask and Save
-// Mask; thin callers of PhotoReader, PhotoWriter and MaskFile.
+// Mask; thin callers of PhotoReader, PhotoWriter, JpegPatchWriter and
+// MaskFile.
 
 #include "mainwindow.h"
 
 #include "abstracttool.h"
+#include "jpegpatchwriter.h"
 #include "maskfile.h"
+#include "originalphotorows.h"
 #include "photoreader.h"
 #include "photowriter.h"
 #include "qualitydlg.h"
@@ -40,6 +43,12 @@ QString preselectedFilter(const QStringList& filters, const QString& currentFile
             selected = filter;
     }
     return selected;
+}
+
+// A write error with the reason on a line of its own, when there is one.
+QString withReason(const QString& message, const QString& reason)
+{
+    return reason.isEmpty() ? message : message + QLatin1Char('\n') + reason;
 }
 
 // Mask dialogs start in the folder that holds the current file, canonical: for
@@ -105,7 +114,8 @@ void MainWindow::loadFile(const QString& fileName)
         return;
     auto image = std::make_unique<QImage>();
     PhotoMetadata metadata;
-    if (!PhotoReader::readUpright(fileName, image.get(), &metadata)) {
+    PhotoSource source;
+    if (!PhotoReader::readUpright(fileName, image.get(), &metadata, &source)) {
         showError(tr("Cannot read file %1.").arg(fileName));
         return;
     }
@@ -117,6 +127,7 @@ void MainWindow::loadFile(const QString& fileName)
         showError(tr("Cannot read file %1.").arg(fileName));
         return;
     }
+    photoSource = source;
     setCurrentFile(fileName);
 }
 
@@ -124,6 +135,8 @@ void MainWindow::installImage(QImage* image)
 {
     if (!image)
         return;
+    // A new photo has no source until loadFile gives it its file's.
+    photoSource = PhotoSource();
     wasIndexed8 = image->format() == QImage::Format_Indexed8;
     *image = PhotoReader::toWorkingFormat(*image);
     if (image->isNull()) {
@@ -151,7 +164,8 @@ bool MainWindow::save()
     // A pasted photo has no file yet: its window file path is the pictures folder.
     if (currentFile.isEmpty())
         return saveAs();
-    return saveFile(windowFilePath(), defaultQuality);
+    return saveFile(
+        windowFilePath(), defaultQuality, keepUnchangedJpegAreas ? JpegAreas::KeepUnchanged : JpegAreas::EncodeAll);
 }
 
 bool MainWindow::saveAs()
@@ -164,25 +178,56 @@ bool MainWindow::saveAs()
     if (fileName.isEmpty())
         return false;
     if (selectedFilter == JpegFilter) {
+        qualityDlg->offerKeepingUnchangedAreas(keepingApplies(fileName), keepUnchangedJpegAreas);
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
         defaultQuality = qualityDlg->qualityBox->slider->value();
-        return saveFile(fileName, defaultQuality);
+        return saveFile(fileName, defaultQuality,
+            qualityDlg->keepsUnchangedAreas() ? JpegAreas::KeepUnchanged : JpegAreas::EncodeAll);
     }
     return saveFile(fileName, qualityDlg->qualityBox->slider->value());
 }
 
-bool MainWindow::saveFile(const QString& fileName, int quality)
+// Whether a save of the photo to fileName can keep the unchanged MCUs of the
+// file it came from.
+bool MainWindow::keepingApplies(const QString& fileName)
+{
+    const QImage* photo = canvas->editedImage();
+    if (!photo)
+        return false;
+    OriginalPhotoRows opened(canvas);
+    const JpegPatchWriter::OpenedRows rows = [&opened](int y) { return opened.row(y); };
+    return JpegPatchWriter::check(*photo, rows, photoSource, fileName) == JpegPatchWriter::Verdict::Applies;
+}
+
+bool MainWindow::saveFile(const QString& fileName, int quality, JpegAreas areas)
 {
     // While View Original is held the canvas shows the photo as opened; the
     // photo being edited is the parked one.
     const QImage* photo = canvas->editedImage();
-    if (!photo || !PhotoWriter::write(*photo, fileName, quality, exifCopy, wasIndexed8)) {
-        showError(tr("Cannot write file %1.").arg(fileName));
+    QString reason;
+    if (!photo || !writePhoto(*photo, fileName, quality, areas, &reason)) {
+        showError(withReason(tr("Cannot write file %1.").arg(fileName), reason));
         return false;
     }
     setCurrentFile(fileName);
     statusBar()->showMessage(tr("File saved"), 2000);
+    return true;
+}
+
+bool MainWindow::writePhoto(const QImage& photo, const QString& fileName, int quality, JpegAreas areas, QString* whyNot)
+{
+    if (areas == JpegAreas::EncodeAll)
+        return PhotoWriter::write(photo, fileName, quality, exifCopy, wasIndexed8, whyNot);
+    OriginalPhotoRows opened(canvas);
+    const JpegPatchWriter::OpenedRows rows = [&opened](int y) { return opened.row(y); };
+    // The file written becomes the source of the next save, so saving again
+    // keeps the unchanged MCUs without opening the photo again.
+    PhotoSource next;
+    if (!JpegPatchWriter::write(
+            photo, rows, photoSource, fileName, quality, exifCopy, wasIndexed8, &next, nullptr, whyNot))
+        return false;
+    photoSource = next;
     return true;
 }
 
@@ -197,8 +242,9 @@ void MainWindow::saveMask()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
-    if (!MaskFile::write(*canvas->maskImage, fileName))
-        showError(tr("Cannot write file %1.").arg(fileName));
+    QString reason;
+    if (!MaskFile::write(*canvas->maskImage, fileName, &reason))
+        showError(withReason(tr("Cannot write file %1.").arg(fileName), reason));
 }
 
 void MainWindow::loadMask()

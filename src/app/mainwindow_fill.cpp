@@ -9,6 +9,7 @@
 
 #include "mainwindow.h"
 
+#include "defaultdonor.h"
 #include "imagechangecommand.h"
 #include "scribblearea.h"
 #include "vellifythread.h"
@@ -84,6 +85,10 @@ void MainWindow::vellify()
 {
     if (workerRunning || !canvas->image)
         return;
+    if (canvas->maskRect.isValid() && !hasDonorPixel(*canvas->donorImage, canvas->donorRect)) {
+        showError(tr("There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
+        return;
+    }
     // The fill works on the edited photo, never on the one shown while View
     // Original is held.
     if (canvas->viewingOriginal)

@@ -49,6 +49,7 @@ void MainWindow::readSettings()
     magicWandTool->tolerance = toleranceBox->slider->value();
     welcomeDlg->showOnStartupCheckBox->setChecked(settings.value(QStringLiteral("ShowWelcomeScreen"), true).toBool());
     restoreHelpBar(settings.value(QStringLiteral("ShowHelpBar"), true).toBool());
+    keepUnchangedJpegAreas = settings.value(QStringLiteral("KeepUnchangedJpegAreas"), true).toBool();
     settings.endGroup();
     qualityDlg->qualityBox->slider->setValue(defaultQuality);
 }
@@ -66,6 +67,7 @@ void MainWindow::writeSettings()
     // Visible as soon as the window is, so the answer does not depend on
     // whether the window itself is shown yet.
     settings.setValue(QStringLiteral("ShowHelpBar"), helpDock->isVisibleTo(this));
+    settings.setValue(QStringLiteral("KeepUnchangedJpegAreas"), keepUnchangedJpegAreas);
     settings.endGroup();
 }
 
@@ -73,10 +75,12 @@ void MainWindow::settings()
 {
     settingsDlg->selectLocale(locale);
     settingsDlg->autoAdjustCheckBox->setChecked(autoAdjustMarkerSize);
+    settingsDlg->keepJpegAreasCheckBox->setChecked(keepUnchangedJpegAreas);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     locale = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheckBox->isChecked();
+    keepUnchangedJpegAreas = settingsDlg->keepJpegAreasCheckBox->isChecked();
     writeSettings();
     // The texts are translated once, at start-up.
     if (startup::catalogueFile(locale) != startup::catalogueFile(runningLocale))

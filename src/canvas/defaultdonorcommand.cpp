@@ -92,13 +92,13 @@ QRect DefaultDonorCommand::paintDonorRegion()
 {
     // The engine clears the whole layer it is given before painting. The old
     // donor area and every new rectangle lie inside region (a rectangle grows
-    // by at most a third of the selection's larger side), so the engine gets a
+    // by at most the margin of the selection's bounding box), so the engine gets a
     // view of that region only: the same pixels change, in time proportional to
     // the selection instead of the photo. At the region's edges that are not the
     // photo's, no rectangle reaches the edge, so clamping to it changes nothing.
     const QRect photo = area->donorImage->rect();
     const QRect mask = area->maskRect.intersected(photo);
-    const int margin = qMax(mask.width(), mask.height()) / 3;
+    const int margin = defaultDonorMargin(mask.width(), mask.height());
     const QRect grown = mask.isEmpty() ? QRect() : mask.adjusted(-margin, -margin, margin, margin);
     const QRect region = area->donorRect.united(grown).intersected(photo);
     if (region.isEmpty())

@@ -4,10 +4,12 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "guideimage.h"
+#include "jpegpatchwriter.h"
 #include "layerpixels.h"
 #include "maskfile.h"
 #include "photometadata.h"
 #include "photoreader.h"
+#include "photosource.h"
 #include "photowriter.h"
 
 #include <QCommandLineParser>
@@ -65,12 +67,21 @@ QImage readSelectionPicture(const QString& path, const QSize& photoSize, const Q
                          .arg(photoSize.height()));
     case MaskFile::ReadResult::Unreadable:
         throw Failed(QStringLiteral("cannot read %1 %2").arg(what, path));
-    case MaskFile::ReadResult::OtherSize:
-        throw Failed(QStringLiteral("%1 %2 is not of the photo's size").arg(what, path));
     case MaskFile::ReadResult::OutOfMemory:
         break;
     }
     throw Failed(QStringLiteral("not enough memory to read %1 %2").arg(what, path));
+}
+
+// A sentence of the writer ("The disk is full.") as the clause of a one-line error.
+QString asClause(const QString& sentence)
+{
+    QString clause = sentence;
+    if (clause.endsWith(QLatin1Char('.')))
+        clause.chop(1);
+    if (!clause.isEmpty())
+        clause[0] = clause.at(0).toLower();
+    return clause;
 }
 
 bool isSet(QRgb word)
@@ -165,7 +176,8 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QImage photo;
     PhotoMetadata metadata;
     bool wasIndexed8 = false;
-    if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8))
+    PhotoSource source;
+    if (!PhotoReader::read(options.input, &photo, &metadata, &wasIndexed8, &source))
         throw Failed(QStringLiteral("cannot read photo %1").arg(options.input));
 
     QImage mask = emptyLayer(photo.size());
@@ -178,6 +190,9 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QRect donorRect;
     if (options.donor.isEmpty()) {
         donorRect = paintDefaultDonor(&donor, mask, maskRect);
+        if (!hasDonorPixel(donor, donorRect))
+            throw Failed(QStringLiteral(
+                "There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
     } else {
         const QImage picture = readSelectionPicture(options.donor, photo.size(), QStringLiteral("donor"));
         donorRect = markLayer(&donor, picture, LayerPixels::DonorWord, &mask);
@@ -212,8 +227,13 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
             throw Failed(QStringLiteral("not enough memory to fill this selection"));
         LayerPixels::paste(&result, output.region, output.regionRect);
     }
-    if (!PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8))
-        throw Failed(QStringLiteral("cannot write %1").arg(options.output));
+    QString reason;
+    const bool written = options.keepUnchangedJpegAreas
+        ? JpegPatchWriter::write(
+            result, photo, source, options.output, options.quality, metadata, wasIndexed8, nullptr, nullptr, &reason)
+        : PhotoWriter::write(result, options.output, options.quality, metadata, wasIndexed8, &reason);
+    if (!written)
+        throw Failed(QStringLiteral("cannot write %1: %2").arg(options.output, asClause(reason)));
     return HeadlessFill::Success;
 }
 
@@ -225,7 +245,11 @@ QString HeadlessFill::usage()
                           "[--quiet] INPUT OUTPUT\n"
                           "\n"
                           "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
-                          "in the format its suffix names, with the photo's Exif data.\n"
+                          "in the format its suffix names, with the photo's Exif data. When INPUT and OUTPUT\n"
+                          "are both JPEG files, every block the fill left unchanged keeps its compressed data\n"
+                          "exactly and only the changed blocks are coded anew, with INPUT's quantisation\n"
+                          "tables; with --quality, or where INPUT does not allow it (for example a CMYK,\n"
+                          "12-bit or arithmetic-coded JPEG), the whole photo is encoded anew.\n"
                           "\n"
                           "  --mask MASK        picture of the upright photo's size; set pixels (alpha and colour\n"
                           "                     not 0) are filled\n"
@@ -233,7 +257,8 @@ QString HeadlessFill::usage()
                           "                     (default: an area around each selected object)\n"
                           "  --guide X1,Y1,X2,Y2  a guide line in photo pixels where the background changes;\n"
                           "                     may be given several times\n"
-                          "  --quality N        JPEG quality 0 to 100 (default 85)\n"
+                          "  --quality N        JPEG quality 0 to 100 (default 85); encodes the whole photo\n"
+                          "                     anew, also where the unchanged blocks could be kept\n"
                           "  --quiet            no progress bar\n"
                           "  --help             this text\n");
 }
@@ -279,6 +304,7 @@ bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString
         }
     }
     if (parser.isSet(quality)) {
+        options->keepUnchangedJpegAreas = false;
         bool ok = false;
         options->quality = parser.value(quality).toInt(&ok);
         if (!ok || options->quality < 0 || options->quality > 100) {

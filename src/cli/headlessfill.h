@@ -14,8 +14,11 @@ class QTextStream;
 //
 // MASK and DONOR are pictures of the upright photo's size; a pixel is set when
 // its alpha and its colour are not 0. Without DONOR the donor area is the
-// default one around each selected object. OUTPUT is replaced only once it has
-// been written completely; on any error it is neither created nor touched.
+// default one around each selected object. A JPEG INPUT written to a JPEG
+// OUTPUT keeps the compressed data of every block the fill left unchanged
+// (JpegPatchWriter) unless --quality asks for a whole new encoding. OUTPUT is
+// replaced only once it has been written completely; on any error it is
+// neither created nor touched.
 class HeadlessFill {
 public:
     enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
@@ -27,6 +30,8 @@ public:
         QString donor;
         QVector<QLine> guides;
         int quality = 85;
+        // No --quality: a JPEG keeps its unchanged blocks.
+        bool keepUnchangedJpegAreas = true;
         bool quiet = false;
         bool help = false;
     };

@@ -2,6 +2,7 @@
 
 #include "sliderspinbox.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +14,14 @@
 QualityDlg::QualityDlg(QWidget* parent)
     : QDialog(parent)
     , qualityBox(new SliderSpinBox(this))
+    , keepUnchangedCheckBox(new QCheckBox(tr("Keep unchanged areas exactly"), this))
 {
     qualityBox->spinBox->setRange(10, 100);
     qualityBox->slider->setRange(10, 100);
     qualityBox->slider->setValue(80);
     qualityBox->label->setText(tr("Quality"));
+    keepUnchangedCheckBox->hide();
+    connect(keepUnchangedCheckBox, &QCheckBox::toggled, this, &QualityDlg::enableQuality);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -27,6 +31,7 @@ QualityDlg::QualityDlg(QWidget* parent)
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(buttons);
     auto* layout = new QVBoxLayout;
+    layout->addWidget(keepUnchangedCheckBox);
     layout->addWidget(qualityBox);
     layout->addLayout(buttonRow);
     setLayout(layout);
@@ -34,4 +39,21 @@ QualityDlg::QualityDlg(QWidget* parent)
     setWindowTitle(tr("Quality"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QualityDlg::offerKeepingUnchangedAreas(bool offered, bool checked)
+{
+    keepUnchangedCheckBox->setVisible(offered);
+    keepUnchangedCheckBox->setChecked(checked);
+    enableQuality();
+}
+
+bool QualityDlg::keepsUnchangedAreas() const
+{
+    return !keepUnchangedCheckBox->isHidden() && keepUnchangedCheckBox->isChecked();
+}
+
+void QualityDlg::enableQuality()
+{
+    qualityBox->setEnabled(!keepsUnchangedAreas());
 }

@@ -33,10 +33,12 @@ SettingsDlg::SettingsDlg(QWidget* parent)
     : QDialog(parent)
     , languageCombo(new QComboBox(this))
     , autoAdjustCheckBox(new QCheckBox(this))
+    , keepJpegAreasCheckBox(new QCheckBox(this))
 {
     auto* form = new QFormLayout;
     form->addRow(tr("Application Language"), languageCombo);
     form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheckBox);
+    form->addRow(tr("Keep unchanged areas of JPEG photos exactly"), keepJpegAreasCheckBox);
 
     languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
     const QString preselection = languagePart(QLocale::system().name());

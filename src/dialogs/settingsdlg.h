@@ -6,7 +6,8 @@ class QCheckBox;
 class QComboBox;
 
 // The Preferences dialog: interface language (listed from the embedded
-// catalogues, English first) and the automatic marker size.
+// catalogues, English first), the automatic marker size, and whether Save
+// keeps the unchanged areas of JPEG photos exactly.
 class SettingsDlg : public QDialog {
     Q_OBJECT
 
@@ -19,6 +20,7 @@ public:
 
     QComboBox* languageCombo;
     QCheckBox* autoAdjustCheckBox;
+    QCheckBox* keepJpegAreasCheckBox;
 
 private:
     void makeRoomForLongestLanguage();

@@ -36,6 +36,11 @@ void paintDonorRect(QImage* donor, const QImage& mask, const QRect& rect)
 
 }
 
+int defaultDonorMargin(int width, int height)
+{
+    return std::max({ width / 3, height / 3, MinimumDonorMargin });
+}
+
 QRect paintDefaultDonor(QImage* donor, const QImage& mask, const QRect& maskRect)
 {
     donor->fill(0);
@@ -49,7 +54,7 @@ QRect paintDefaultDonor(QImage* donor, const QImage& mask, const QRect& maskRect
     QRect donorRect;
     for (const auto& contour : contours) {
         const cv::Rect r = cv::boundingRect(contour);
-        const int margin = std::max(r.width / 3, r.height / 3);
+        const int margin = defaultDonorMargin(r.width, r.height);
         const int left = std::max(r.x + area.left() - margin, 0);
         const int top = std::max(r.y + area.top() - margin, 0);
         const int right = std::min(r.x + area.left() + r.width - 1 + margin, mask.width() - 1);
@@ -59,4 +64,15 @@ QRect paintDefaultDonor(QImage* donor, const QImage& mask, const QRect& maskRect
         donorRect = donorRect.united(grown);
     }
     return donorRect;
+}
+
+bool hasDonorPixel(const QImage& donor, const QRect& donorRect)
+{
+    const QRect area = donorRect.intersected(donor.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* word = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
+        if (std::any_of(word + area.left(), word + area.right() + 1, [](QRgb w) { return w != 0; }))
+            return true;
+    }
+    return false;
 }

@@ -31,9 +31,17 @@ bool inputIsUsable(const FillInput& input)
     return input.guideLineCount == 0 || isLayerOf(input.guide, input.photo);
 }
 
-// Level 0 of the pyramid: the photo's R, G, B as channels 2, 1, 0; alpha is dropped.
+// Level 0 of the pyramid: the photo's R, G, B as channels 2, 1, 0. Where the
+// bytes of a 32-bit word lie in memory as B, G, R, A, the photo itself is that
+// level, with the alpha as a fourth channel nobody reads: no copy is made. The
+// pyramid's filter treats every channel alone, so the fourth one changes no
+// colour of the coarser levels.
 cv::Mat levelZeroOf(const QImage& photo)
 {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    return cv::Mat(
+        photo.height(), photo.width(), CV_8UC4, const_cast<uchar*>(photo.constBits()), size_t(photo.bytesPerLine()));
+#else
     cv::Mat level(photo.height(), photo.width(), CV_8UC3);
     for (int y = 0; y < photo.height(); ++y) {
         const auto* word = reinterpret_cast<const QRgb*>(photo.constScanLine(y));
@@ -42,6 +50,7 @@ cv::Mat levelZeroOf(const QImage& photo)
             pixel[x] = cv::Vec3b(quint8(qBlue(word[x])), quint8(qGreen(word[x])), quint8(qRed(word[x])));
     }
     return level;
+#endif
 }
 
 FillOutput outputWithoutRegion(FillStatus status)

@@ -1,15 +1,71 @@
 #include "fillgrid.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
-quint32 colourWord(const cv::Vec3b& bgr)
+quint32 colourWord(const uchar* bgr)
 {
     return quint32(bgr[2]) << 16 | quint32(bgr[1]) << 8 | bgr[0];
+}
+
+// The colour of a level pixel. Four channels B, G, R, A are one little-endian
+// word 0xAARRGGBB: one load instead of three in the loops over whole rows.
+template <int Channels> quint32 levelColour(const uchar* bgr)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (Channels == 4)
+        return *reinterpret_cast<const quint32*>(bgr) & FillGrid::ColourBits;
+#endif
+    return colourWord(bgr);
 }
 
 FillColour colourOf(quint32 word)
 {
     return { quint8(word >> 16), quint8(word >> 8), quint8(word), 0 };
+}
+
+// The bounding box of the positions passed to add(), built row by row.
+class BoxFinder {
+public:
+    void add(int x, int y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    template <typename Box> Box box() const
+    {
+        Box b;
+        if (left <= right) {
+            b.left = left;
+            b.top = top;
+            b.width = right - left + 1;
+            b.height = bottom - top + 1;
+        }
+        return b;
+    }
+
+private:
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+};
+
+// Widens box by the first and last cell of a row of words whose code is code.
+void addRowTo(BoxFinder* box, const quint32* words, int width, int y, quint32 code)
+{
+    int first = 0;
+    while ((words[first] >> FillGrid::CodeShift) != code)
+        ++first;
+    int last = width - 1;
+    while ((words[last] >> FillGrid::CodeShift) != code)
+        --last;
+    box->add(first, y);
+    box->add(last, y);
 }
 
 }
@@ -23,55 +79,136 @@ void FillGrid::allocate(int width, int height, bool withGuide)
 {
     gridWidth = 0;
     gridHeight = 0;
-    words = {};
-    guides = {};
-    sources = {};
-    stamps = {};
+    words.release();
+    guides.release();
+    sources.release();
+    stamps.release();
     const size_t count = size_t(width) * size_t(height);
-    words.assign(count, 0);
-    if (withGuide)
-        guides.assign(count, 0);
-    sources.assign(count, Position { -1, -1 });
-    stamps.assign(count, -1);
+    words.allocate(count);
+    std::fill_n(words.data(), count, 0);
+    if (withGuide) {
+        guides.allocate(count);
+        std::fill_n(guides.data(), count, 0);
+    }
+    allocateSourcesAndStamps({ 0, 0, width, height }, {});
     gridWidth = width;
     gridHeight = height;
 }
 
+void FillGrid::allocateSourcesAndStamps(const Box& holes, const Box& donors)
+{
+    holeBox = holes;
+    donorBox = donors;
+    sources.allocate(holeBox.area());
+    std::fill_n(sources.data(), sources.size(), Position { -1, -1 });
+    stamps.allocate(donorBox.area());
+    std::fill_n(stamps.data(), stamps.size(), -1);
+}
+
 void FillGrid::load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide)
 {
-    allocate(level0.cols, level0.rows, !guide.isNull());
-    for (int y = 0; y < gridHeight; ++y) {
-        const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
-        const auto* pixel = level0.ptr<cv::Vec3b>(y);
-        quint32* word = &words[indexOf(0, y)];
-        for (int x = 0; x < gridWidth; ++x) {
-            Code code = maskRow[x] == 0 ? KnownCell : EmptyHole;
-            if (donorRow[x] != 0)
-                code = DonorCell;
-            word[x] = quint32(code) << CodeShift | colourWord(pixel[x]);
-        }
-        if (!guides.empty()) {
+    gridWidth = 0;
+    gridHeight = 0;
+    guides.release();
+    sources.release();
+    stamps.release();
+    const size_t count = size_t(level0.cols) * size_t(level0.rows);
+    try {
+        words.allocate(count);
+        if (!guide.isNull())
+            guides.allocate(count);
+        if (level0.channels() == 4)
+            loadWords<4>(level0, mask, donor);
+        else
+            loadWords<3>(level0, mask, donor);
+    } catch (const std::bad_alloc&) {
+        words.release();
+        guides.release();
+        sources.release();
+        stamps.release();
+        throw;
+    }
+    if (!guides.empty()) {
+        for (int y = 0; y < level0.rows; ++y) {
             const auto* guideRow = reinterpret_cast<const QRgb*>(guide.constScanLine(y));
-            quint32* guideWord = &guides[indexOf(0, y)];
-            for (int x = 0; x < gridWidth; ++x)
+            quint32* guideWord = &guides[size_t(y) * size_t(level0.cols)];
+            for (int x = 0; x < level0.cols; ++x)
                 guideWord[x] = guideRow[x] & ColourBits;
         }
     }
+    gridWidth = level0.cols;
+    gridHeight = level0.rows;
+}
+
+template <int Channels> void FillGrid::loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor)
+{
+    BoxFinder holes;
+    BoxFinder donors;
+    for (int y = 0; y < level0.rows; ++y) {
+        const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
+        const uchar* pixel = level0.ptr<uchar>(y);
+        quint32* word = &words[size_t(y) * size_t(level0.cols)];
+        // Branch-free, so the loop vectorises; the boxes grow once per row.
+        quint32 anyHole = 0;
+        quint32 anyDonor = 0;
+        for (int x = 0; x < level0.cols; ++x) {
+            const quint32 isDonor = donorRow[x] != 0;
+            const quint32 isHole = (maskRow[x] != 0) & (isDonor ^ 1);
+            // Known 2, donor 3, hole 0.
+            const quint32 code = (KnownCell + isDonor) & (isHole - 1);
+            word[x] = code << CodeShift | levelColour<Channels>(pixel + Channels * x);
+            anyHole |= isHole;
+            anyDonor |= isDonor;
+        }
+        if (anyHole)
+            addRowTo(&holes, word, level0.cols, y, EmptyHole);
+        if (anyDonor)
+            addRowTo(&donors, word, level0.cols, y, DonorCell);
+    }
+    allocateSourcesAndStamps(holes.box<Box>(), donors.box<Box>());
 }
 
 void FillGrid::resampleFrom(const cv::Mat& level)
 {
+    if (level.channels() == 4)
+        resampleLattice<4>(level);
+    else
+        resampleLattice<3>(level);
+}
+
+template <int Channels> void FillGrid::resampleLattice(const cv::Mat& level)
+{
     const int stepX = latticeStep(gridWidth, level.cols);
     const int stepY = latticeStep(gridHeight, level.rows);
-    for (int j = 0; j < level.rows && qint64(j) * stepY < gridHeight; ++j) {
-        const auto* pixel = level.ptr<cv::Vec3b>(j);
-        for (int i = 0; i < level.cols && qint64(i) * stepX < gridWidth; ++i) {
-            const size_t index = indexOf(i * stepX, j * stepY);
-            stamps[index] = -1;
-            if ((words[index] >> CodeShift) >= KnownCell)
-                words[index] = (words[index] & ~ColourBits) | colourWord(pixel[i]);
+    const int columns = std::min(level.cols, (gridWidth + stepX - 1) / stepX);
+    const int rows = std::min(level.rows, (gridHeight + stepY - 1) / stepY);
+    for (int j = 0; j < rows; ++j) {
+        const uchar* pixel = level.ptr<uchar>(j);
+        quint32* word = &words[indexOf(0, j * stepY)];
+        // Branch-free, so that the finest level's loop, whose step is 1, vectorises.
+        auto resample = [&](quint32& cell, const uchar* bgr) {
+            const quint32 keep = (cell >> CodeShift) >= KnownCell ? ~ColourBits : ~quint32(0);
+            cell = (cell & keep) | (levelColour<Channels>(bgr) & ~keep);
+        };
+        if (stepX == 1) {
+            for (int i = 0; i < columns; ++i)
+                resample(word[i], pixel + Channels * i);
+        } else {
+            for (int i = 0; i < columns; ++i)
+                resample(word[size_t(i) * size_t(stepX)], pixel + Channels * i);
         }
+    }
+    // Only donors have stamps; those off the donors' cells are never read.
+    if (donorBox.area() == 0)
+        return;
+    const int firstColumn = (donorBox.left + stepX - 1) / stepX;
+    const int lastColumn = std::min((donorBox.left + donorBox.width - 1) / stepX, columns - 1);
+    const int firstRow = (donorBox.top + stepY - 1) / stepY;
+    const int lastRow = std::min((donorBox.top + donorBox.height - 1) / stepY, rows - 1);
+    for (int j = firstRow; j <= lastRow; ++j) {
+        for (int i = firstColumn; i <= lastColumn; ++i)
+            stamps[donorBox.indexOf(i * stepX, j * stepY)] = -1;
     }
 }
 
@@ -108,11 +245,14 @@ std::optional<FillCell> FillGrid::cellAt(int x, int y) const
     FillCell cell;
     cell.colour = colourOf(words[index]);
     cell.guide = guides.empty() ? FillColour() : colourOf(guides[index]);
-    cell.sourceX = sources[index].x;
-    cell.sourceY = sources[index].y;
+    if (code <= FilledHole) {
+        cell.sourceX = sources[holeBox.indexOf(x, y)].x;
+        cell.sourceY = sources[holeBox.indexOf(x, y)].y;
+    } else if (code == DonorCell) {
+        cell.stamp = stamps[donorBox.indexOf(x, y)];
+    }
     cell.state = states[code];
     cell.kind = kinds[code];
-    cell.stamp = stamps[index];
     return cell;
 }
 
@@ -120,16 +260,21 @@ void FillGrid::setCell(int x, int y, const FillCell& cell)
 {
     if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight)
         return;
-    Code code = cell.state == FillCell::Empty ? EmptyHole : FilledHole;
-    if (cell.kind == FillCell::Known)
-        code = KnownCell;
+    const size_t index = indexOf(x, y);
+    Code code = KnownCell;
+    if (cell.kind == FillCell::Hole)
+        code = cell.state == FillCell::Empty ? EmptyHole : FilledHole;
     else if (cell.kind == FillCell::Donor)
         code = DonorCell;
-    const size_t index = indexOf(x, y);
+    const quint32 ownCode = words[index] >> CodeShift;
+    if ((ownCode <= FilledHole) != (code <= FilledHole) || (ownCode == DonorCell) != (code == DonorCell))
+        return;
     words[index]
         = quint32(code) << CodeShift | quint32(cell.colour.r) << 16 | quint32(cell.colour.g) << 8 | cell.colour.b;
     if (!guides.empty())
         guides[index] = quint32(cell.guide.r) << 16 | quint32(cell.guide.g) << 8 | cell.guide.b;
-    sources[index] = { cell.sourceX, cell.sourceY };
-    stamps[index] = cell.stamp;
+    if (code <= FilledHole)
+        sources[holeBox.indexOf(x, y)] = { cell.sourceX, cell.sourceY };
+    else if (code == DonorCell)
+        stamps[donorBox.indexOf(x, y)] = cell.stamp;
 }

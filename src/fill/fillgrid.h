@@ -1,13 +1,13 @@
 #pragma once
 
 #include "fillcell.h"
+#include "largearray.h"
 
 #include <QImage>
 #include <QRect>
 #include <opencv2/core.hpp>
 
 #include <optional>
-#include <vector>
 
 // The cells of one fill run at the photo's full resolution. Every pyramid level
 // visits them through a lattice of its own size, so a match found on a coarse
@@ -17,6 +17,9 @@
 // patch distance, which reads little more than colours, touches as few cache
 // lines as possible: one 32-bit word per cell holds the colour (0xRRGGBB) and, in
 // its top byte, what the cell is and whether its colour may be used (a Code).
+// Only hole cells ever get a source and only donor cells a stamp, so those two
+// are kept for the bounding box of the holes and of the donors alone: for a
+// small object in a big photo they take a few bytes per photo pixel, not twelve.
 //
 // Created, used and destroyed by the fill worker; nothing else touches it.
 class FillGrid {
@@ -32,6 +35,9 @@ public:
     static constexpr quint32 CodeShift = 24;
     static constexpr quint32 ColourBits = 0x00FFFFFF;
     static constexpr quint32 FirstUsableWord = quint32(FilledHole) << CodeShift;
+    // What a neighbourhood entry adds to a patch distance where the candidate's
+    // cell is outside the grid or has no usable colour.
+    static constexpr int MissingCellPenalty = 0x30000;
 
     struct Position {
         qint32 x;
@@ -43,19 +49,20 @@ public:
     static int latticeStep(int gridSize, int levelSize);
 
     // Allocates width x height cells with no colour, no source, code EmptyHole
-    // and no stamp, and guide colours when withGuide is set. Throws
-    // std::bad_alloc when the cells cannot be allocated.
+    // and no stamp, and guide colours (0) when withGuide is set. Throws
+    // std::bad_alloc, leaving the grid empty, when the cells cannot be allocated.
     void allocate(int width, int height, bool withGuide = false);
 
-    // Allocates the grid at the size of level0 (CV_8UC3, channels B, G, R) and
-    // fills every cell. mask and donor are 32-bit images of the same size whose
-    // non-zero words mark selected and donor pixels (a donor pixel is never a
-    // hole); guide gives the guide colours and may be null (no guide colours are
-    // kept; they read as 0).
+    // Allocates the grid at the size of level0 (CV_8UC3 or CV_8UC4, channels
+    // B, G, R and one that is not used) and fills every cell. mask and donor are
+    // 32-bit images of the same size whose non-zero words mark selected and
+    // donor pixels (a donor pixel is never a hole); guide gives the guide
+    // colours and may be null (no guide colours are kept; they read as 0).
+    // Throws std::bad_alloc, leaving the grid empty, when memory is short.
     void load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide);
 
     // Brings the known and donor cells of the level's lattice up to the level's
-    // colours and clears the stamps of every lattice cell.
+    // colours (CV_8UC3 or CV_8UC4) and clears the stamps of every lattice cell.
     void resampleFrom(const cv::Mat& level);
 
     // region holds the photo's words inside rect (rect lies inside the grid).
@@ -67,22 +74,51 @@ public:
     int height() const;
 
     // The cell at (x, y) as a record, or none outside the grid. setCell() stores
-    // a record; only the kind and state pairs listed under Code exist.
+    // a record's colour, guide colour and state; its kind must be the cell's
+    // own (only the kind and state pairs listed under Code exist), and its
+    // source is kept for a hole and its stamp for a donor only, the only cells
+    // the fill gives them to.
     std::optional<FillCell> cellAt(int x, int y) const;
     void setCell(int x, int y, const FillCell& cell);
 
 private:
     friend class LevelSolver;
 
+    // A rectangle of cells with an array of its own, row by row.
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+
+        bool contains(int x, int y) const
+        {
+            return unsigned(x - left) < unsigned(width) && unsigned(y - top) < unsigned(height);
+        }
+        size_t indexOf(int x, int y) const
+        {
+            return size_t(x - left) + size_t(y - top) * size_t(width);
+        }
+        size_t area() const
+        {
+            return size_t(width) * size_t(height);
+        }
+    };
+
     size_t indexOf(int x, int y) const
     {
         return size_t(x) + size_t(y) * size_t(gridWidth);
     }
+    void allocateSourcesAndStamps(const Box& holes, const Box& donors);
+    template <int Channels> void loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor);
+    template <int Channels> void resampleLattice(const cv::Mat& level);
 
     int gridWidth = 0;
     int gridHeight = 0;
-    std::vector<quint32> words; // code << 24 | 0xRRGGBB
-    std::vector<quint32> guides; // 0xRRGGBB; empty when the run has no guide colours
-    std::vector<Position> sources; // where the colour was copied from; -1, -1 = none yet
-    std::vector<qint32> stamps; // pass position of the last hole that proposed this cell; -1 = none
+    LargeArray<quint32> words; // code << 24 | 0xRRGGBB
+    LargeArray<quint32> guides; // 0xRRGGBB; empty when the run has no guide colours
+    Box holeBox; // every hole cell lies inside
+    Box donorBox; // every donor cell lies inside
+    LargeArray<Position> sources; // of holeBox's cells: where the colour was copied from; -1, -1 = none yet
+    LargeArray<qint32> stamps; // of donorBox's cells: pass position of the last hole that proposed it; -1 = none
 };

@@ -11,11 +11,17 @@
 // per word, so the empty interior of a large unfilled selection costs little.
 class LatticeOccupancy {
 public:
-    void reset(int columns, int rows);
+    // Every position set when allSet, else none.
+    void reset(int columns, int rows, bool allSet);
     void set(int column, int row)
     {
         rowBits[size_t(row) * rowWords + size_t(column >> 6)] |= quint64(1) << (column & 63);
         columnBits[size_t(column) * columnWords + size_t(row >> 6)] |= quint64(1) << (row & 63);
+    }
+    void clear(int column, int row)
+    {
+        rowBits[size_t(row) * rowWords + size_t(column >> 6)] &= ~(quint64(1) << (column & 63));
+        columnBits[size_t(column) * columnWords + size_t(row >> 6)] &= ~(quint64(1) << (row & 63));
     }
 
     // Call visit(index) for each set position of a row or column from first to

@@ -12,7 +12,16 @@
 
 namespace {
 
-constexpr int MissingCellPenalty = 0x30000;
+inline void prefetch(const void* address)
+{
+#ifdef VELLIFY_SSE2
+    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
+constexpr int MissingCellPenalty = FillGrid::MissingCellPenalty;
 constexpr int NoMatchYet = 0x40000000;
 // Where each pass's 50 progress steps start: from 49 for the second pass, a
 // level reports at most 98, below the 100 that stands for the next level.
@@ -85,6 +94,13 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     guided = guideWeight != 0.0 && !grid->guides.empty();
     for (int d = -256; d < 256; ++d)
         squareTable[d + 256] = int(double(d * d) * guideWeight);
+    // A whole weight (10 in the program) lets four guided entries be scored at
+    // once with 16-bit products; any other weight goes through the table.
+    guideFactor = int(guideWeight);
+    for (int d = -256; d < 256 && guideFactor >= 0; ++d) {
+        if (guideFactor > 128 || squareTable[d + 256] != d * d * guideFactor)
+            guideFactor = -1;
+    }
     orderHoles();
 
     // Short runs search wide on every level; longer ones only on the coarse levels.
@@ -102,18 +118,40 @@ bool LevelSolver::collectLattice()
     donorCount = 0;
     latticeCols = (grid->gridWidth + stepX - 1) / stepX;
     latticeRows = (grid->gridHeight + stepY - 1) / stepY;
-    const int cols = std::min(levelCols, latticeCols);
-    const int rows = std::min(levelRows, latticeRows);
-    for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < cols; ++i) {
+    // Holes and donors lie in their boxes, and the lattice's order restricted
+    // to a box is the same row-by-row order.
+    const LatticeSpan holeSpan = spanOf(grid->holeBox);
+    for (int j = holeSpan.firstRow; j <= holeSpan.lastRow; ++j) {
+        for (int i = holeSpan.firstColumn; i <= holeSpan.lastColumn; ++i) {
             const quint32 code = grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift;
             if (code <= FillGrid::FilledHole)
                 holes.push_back(QPoint(i * stepX, j * stepY));
-            else if (code == FillGrid::DonorCell)
+        }
+    }
+    const LatticeSpan donorSpan = spanOf(grid->donorBox);
+    for (int j = donorSpan.firstRow; j <= donorSpan.lastRow; ++j) {
+        for (int i = donorSpan.firstColumn; i <= donorSpan.lastColumn; ++i) {
+            if ((grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift) == FillGrid::DonorCell)
                 ++donorCount;
         }
     }
     return donorCount > 0 && !holes.empty();
+}
+
+LevelSolver::LatticeSpan LevelSolver::spanOf(const FillGrid::Box& box) const
+{
+    // The lattice positions of the level (within both the level's size and
+    // the grid) whose cells lie in box; empty when first > last.
+    const int cols = std::min(levelCols, latticeCols);
+    const int rows = std::min(levelRows, latticeRows);
+    LatticeSpan span;
+    span.firstColumn = (box.left + stepX - 1) / stepX;
+    span.lastColumn = std::min((box.left + box.width - 1) / stepX, cols - 1);
+    span.firstRow = (box.top + stepY - 1) / stepY;
+    span.lastRow = std::min((box.top + box.height - 1) / stepY, rows - 1);
+    if (box.width == 0 || box.height == 0)
+        span.lastColumn = span.lastRow = -1;
+    return span;
 }
 
 void LevelSolver::orderHoles()
@@ -156,10 +194,9 @@ void LevelSolver::drawRandomDonors()
     std::vector<FillGrid::Position> found(wanted.size());
     size_t next = 0;
     int donor = 0;
-    const int cols = std::min(levelCols, latticeCols);
-    const int rows = std::min(levelRows, latticeRows);
-    for (int j = 0; j < rows && next < wanted.size(); ++j) {
-        for (int i = 0; i < cols && next < wanted.size(); ++i) {
+    const LatticeSpan span = spanOf(grid->donorBox);
+    for (int j = span.firstRow; j <= span.lastRow && next < wanted.size(); ++j) {
+        for (int i = span.firstColumn; i <= span.lastColumn && next < wanted.size(); ++i) {
             const quint32 code = grid->words[grid->indexOf(i * stepX, j * stepY)] >> FillGrid::CodeShift;
             if (code != FillGrid::DonorCell)
                 continue;
@@ -169,19 +206,33 @@ void LevelSolver::drawRandomDonors()
         }
     }
     randomDonors.resize(drawn.size());
+    std::vector<qint32> donorX(drawn.size());
+    std::vector<qint32> donorY(drawn.size());
     for (size_t k = 0; k < drawn.size(); ++k) {
         const size_t at = size_t(std::lower_bound(wanted.begin(), wanted.end(), drawn[k]) - wanted.begin());
         randomDonors[k] = found[at];
+        donorX[k] = found[at].x;
+        donorY[k] = found[at].y;
     }
+    if (!guided)
+        windows.build(grid->words.data(), grid->gridWidth, grid->gridHeight, donorX, donorY, stepX, stepY);
 }
 
 void LevelSolver::markUsableCells()
 {
-    usable.reset(latticeCols, latticeRows);
-    for (int j = 0; j < latticeRows; ++j) {
-        for (int i = 0; i < latticeCols; ++i) {
-            if (grid->words[grid->indexOf(i * stepX, j * stepY)] >= FillGrid::FirstUsableWord)
-                usable.set(i, j);
+    // Every cell outside the holes' box is known or a donor: usable.
+    usable.reset(latticeCols, latticeRows, true);
+    const FillGrid::Box& box = grid->holeBox;
+    if (box.width == 0 || box.height == 0)
+        return;
+    const int firstColumn = (box.left + stepX - 1) / stepX;
+    const int lastColumn = std::min((box.left + box.width - 1) / stepX, latticeCols - 1);
+    const int firstRow = (box.top + stepY - 1) / stepY;
+    const int lastRow = std::min((box.top + box.height - 1) / stepY, latticeRows - 1);
+    for (int j = firstRow; j <= lastRow; ++j) {
+        for (int i = firstColumn; i <= lastColumn; ++i) {
+            if (grid->words[grid->indexOf(i * stepX, j * stepY)] < FillGrid::FirstUsableWord)
+                usable.clear(i, j);
         }
     }
 }
@@ -191,33 +242,55 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     const int column = position.x() / stepX;
     const int row = position.y() / stepY;
     const size_t target = grid->indexOf(position.x(), position.y());
+    // The current match lies anywhere in the donor area: ask for its nearest
+    // rows now, so that they arrive while the neighbourhood is collected.
+    const FillGrid::Position current = grid->sources[grid->holeBox.indexOf(position.x(), position.y())];
+    if (current.x != -1)
+        prefetchAround(current.x, current.y);
     collectNeighbourhood(column, row);
 
     int best = NoMatchYet;
     FillGrid::Position bestPosition { -1, -1 };
-    const FillGrid::Position current = grid->sources[target];
     if (current.x != -1)
         scoreCandidate(current.x, current.y, best, bestPosition);
 
-    for (int k = 0; k < neighbourCount && best != 0; ++k) {
-        const FillGrid::Position source = grid->sources[neighbourIndex[k]];
-        if (source.x == -1)
+    // The propagated candidates lie anywhere in the donor area: find them all
+    // first and ask for their cells at once, so that their waits overlap
+    // instead of following one another; then score them in order.
+    int candidateCount = 0;
+    for (int k = 0; k < neighbourCount; ++k) {
+        // Only filled holes have a source.
+        if ((neighbourWord[k] >> FillGrid::CodeShift) != FillGrid::FilledHole)
             continue;
+        const FillGrid::Position source
+            = grid->sources[grid->holeBox.indexOf(position.x() + offsetX[k], position.y() + offsetY[k])];
         const int x = source.x - offsetX[k];
         const int y = source.y - offsetY[k];
         if (x < 0 || x >= grid->gridWidth || y < 0 || y >= grid->gridHeight)
             continue;
-        const size_t index = grid->indexOf(x, y);
-        if ((grid->words[index] >> FillGrid::CodeShift) == FillGrid::DonorCell && grid->stamps[index] != stamp) {
+        prefetch(&grid->words[grid->indexOf(x, y)]);
+        if (grid->donorBox.contains(x, y))
+            prefetch(&grid->stamps[grid->donorBox.indexOf(x, y)]);
+        propagated[candidateCount++] = { x, y };
+    }
+    for (int k = 0; k < candidateCount && best != 0; ++k) {
+        const int x = propagated[k].x;
+        const int y = propagated[k].y;
+        if ((grid->words[grid->indexOf(x, y)] >> FillGrid::CodeShift) != FillGrid::DonorCell)
+            continue;
+        qint32& candidateStamp = grid->stamps[grid->donorBox.indexOf(x, y)];
+        if (candidateStamp != stamp) {
             scoreCandidate(x, y, best, bestPosition);
-            grid->stamps[index] = stamp;
+            candidateStamp = stamp;
         }
     }
 
-    for (int tried = 0; tried < randomCount && best != 0; tried += RandomDonorGroup) {
-        for (int i = tried; i < tried + RandomDonorGroup; ++i) {
-            prefetchCandidate(i + PrefetchDistance);
-            scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
+    if (guided || !scoreRandomDonorsInWindows(best, bestPosition)) {
+        for (int tried = 0; tried < randomCount && best != 0; tried += RandomDonorGroup) {
+            for (int i = tried; i < tried + RandomDonorGroup; ++i) {
+                prefetchCandidate(i + PrefetchDistance);
+                scoreCandidate(randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, best, bestPosition);
+            }
         }
     }
 
@@ -225,7 +298,45 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     if (grid->words[target] < FillGrid::FirstUsableWord)
         usable.set(column, row);
     grid->words[target] = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | colour;
-    grid->sources[target] = bestPosition;
+    grid->sources[grid->holeBox.indexOf(position.x(), position.y())] = bestPosition;
+    if (!guided)
+        windows.update(position.x(), position.y(), grid->words[target]);
+}
+
+bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition)
+{
+    // The first four entries, when their offsets lie in the windows, are
+    // scored against every random donor at once; the donors still below the
+    // best then go on from there alone, in the order of the draws. A donor
+    // whose partial sum already reaches the best could only have been
+    // rejected: its full sum is no smaller, and the best only falls. So exactly
+    // the same candidate wins as one by one, and once the best is 0 every
+    // later donor is passed over as before.
+    if (neighbourCount < 4)
+        return false;
+    int windowSlots[4];
+    for (int i = 0; i < 4; ++i) {
+        windowSlots[i] = DonorWindows::slotOf(latticeX[i], latticeY[i]);
+        if (windowSlots[i] < 0)
+            return false;
+    }
+
+    windows.blockDistances(windowSlots, neighbourColour, partialSums);
+    for (int i = 0; i < randomCount; ++i) {
+        if (partialSums[i] < best)
+            patchDistance<false>(
+                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, 4, partialSums[i], best, bestPosition);
+    }
+    return true;
+}
+
+void LevelSolver::prefetchAround(int x, int y) const
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int cellY = y + dy * stepY;
+        if (cellY >= 0 && cellY < grid->gridHeight)
+            prefetch(&grid->words[grid->indexOf(x, cellY)]);
+    }
 }
 
 // The random donors are known in advance: asking for the first cells of a later
@@ -249,13 +360,30 @@ void LevelSolver::prefetchCandidate(int i) const
 
 void LevelSolver::collectNeighbourhood(int column, int row)
 {
+    neighbourCount = 0;
+    walkSpiral(column, row);
+    // The walk only records what it finds; what the scoring reads is worked
+    // out here, in loops over plain arrays.
+    minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
+    for (int k = 0; k < neighbourCount; ++k) {
+        offsetX[k] = latticeX[k] * stepX;
+        offsetY[k] = latticeY[k] * stepY;
+        offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
+        neighbourColour[k] = neighbourWord[k] & FillGrid::ColourBits;
+        minOffsetX = std::min(minOffsetX, offsetX[k]);
+        maxOffsetX = std::max(maxOffsetX, offsetX[k]);
+        minOffsetY = std::min(minOffsetY, offsetY[k]);
+        maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+    }
+}
+
+void LevelSolver::walkSpiral(int column, int row)
+{
     // The first maxNeighbours usable cells along the spiral around the hole,
     // ring by ring, each ring side in the spiral's direction: the right side
     // upwards in y, the bottom side leftwards, the left side back up, the top
     // side rightwards. Positions outside the grid are skipped without counting;
     // at most levelCols * levelRows - 1 positions inside it are looked at.
-    neighbourCount = 0;
-    minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
     qint64 remaining = qint64(levelCols) * levelRows - 1;
     // Takes the first positions of a side, as far as the remaining visits allow.
     auto clip = [&remaining](int first, int last) {
@@ -302,41 +430,33 @@ void LevelSolver::collectNeighbourhood(int column, int row)
     }
 }
 
-bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int fromRow)
+inline bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int fromRow)
 {
     const int k = neighbourCount;
-    offsetX[k] = (column - fromColumn) * stepX;
-    offsetY[k] = (row - fromRow) * stepY;
-    offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
-    neighbourIndex[k] = grid->indexOf(column * stepX, row * stepY);
-    const quint32 word = grid->words[neighbourIndex[k]];
-    neighbourColour[k] = word & FillGrid::ColourBits;
-    neighbourRed[k] = red(word);
-    neighbourGreen[k] = green(word);
-    neighbourBlue[k] = blue(word);
-    neighbourGuide[k] = guided ? grid->guides[neighbourIndex[k]] : 0;
-    minOffsetX = std::min(minOffsetX, offsetX[k]);
-    maxOffsetX = std::max(maxOffsetX, offsetX[k]);
-    minOffsetY = std::min(minOffsetY, offsetY[k]);
-    maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+    latticeX[k] = column - fromColumn;
+    latticeY[k] = row - fromRow;
+    const size_t index = grid->indexOf(column * stepX, row * stepY);
+    neighbourWord[k] = grid->words[index];
+    if (guided)
+        neighbourGuide[k] = grid->guides[index];
     return ++neighbourCount < maxNeighbours;
 }
 
 void LevelSolver::scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const
 {
     if (guided)
-        patchDistance<true>(x, y, best, bestPosition);
+        patchDistance<true>(x, y, 0, 0, best, bestPosition);
     else
-        patchDistance<false>(x, y, best, bestPosition);
+        patchDistance<false>(x, y, 0, 0, best, bestPosition);
 }
 
 template <bool Guided> inline int LevelSolver::entryDistance(int i, quint32 word, size_t index) const
 {
     if (word < FillGrid::FirstUsableWord)
         return MissingCellPenalty;
-    const int dr = neighbourRed[i] - red(word);
-    const int dg = neighbourGreen[i] - green(word);
-    const int db = neighbourBlue[i] - blue(word);
+    const int dr = red(neighbourColour[i]) - red(word);
+    const int dg = green(neighbourColour[i]) - green(word);
+    const int db = blue(neighbourColour[i]) - blue(word);
     int sum = dr * dr + dg * dg + db * db;
     if (Guided) {
         const quint32 guide = grid->guides[index];
@@ -347,55 +467,80 @@ template <bool Guided> inline int LevelSolver::entryDistance(int i, quint32 word
     return sum;
 }
 
-// The colour distance of four entries at once, without guide colours.
-inline int LevelSolver::blockDistance(int i, size_t centre) const
-{
-    const quint32* words = grid->words.data();
 #ifdef VELLIFY_SSE2
-    const __m128i candidate
-        = _mm_set_epi32(int(words[centre + offsetIndex[i + 3]]), int(words[centre + offsetIndex[i + 2]]),
-            int(words[centre + offsetIndex[i + 1]]), int(words[centre + offsetIndex[i]]));
+namespace {
+
+// Per lane, the squared differences of the three channels of two words, times
+// factor when Weighted.
+template <bool Weighted> inline __m128i channelSquares(__m128i target, __m128i candidate, __m128i factor)
+{
     const __m128i colourBits = _mm_set1_epi32(int(FillGrid::ColourBits));
-    // Words with a code above EmptyHole are greater than every bare colour.
-    const __m128i usable = _mm_cmpgt_epi32(candidate, colourBits);
-    const __m128i colour = _mm_and_si128(candidate, colourBits);
-    const __m128i target = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
     const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_and_si128(candidate, colourBits);
     // Channels as 16-bit lanes; the fourth channel is 0 on both sides.
     const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(target, zero), _mm_unpacklo_epi8(colour, zero));
     const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(target, zero), _mm_unpackhi_epi8(colour, zero));
-    // Per entry: blue² + green² in one lane and red² in the next.
-    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, low));
-    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, high));
+    // Per entry: blue² + green² in one lane and red² in the next, times factor.
+    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, Weighted ? _mm_mullo_epi16(low, factor) : low));
+    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, Weighted ? _mm_mullo_epi16(high, factor) : high));
     const __m128i even = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
     const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
-    const __m128i squares = _mm_add_epi32(even, odd);
-    const __m128i terms
-        = _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty)));
-    __m128i total = _mm_add_epi32(terms, _mm_shuffle_epi32(terms, _MM_SHUFFLE(1, 0, 3, 2)));
-    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, _MM_SHUFFLE(2, 3, 0, 1)));
-    return _mm_cvtsi128_si32(total);
+    return _mm_add_epi32(even, odd);
+}
+
+inline int laneSum(__m128i lanes)
+{
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 0, 3, 2)));
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(lanes);
+}
+
+}
+#endif
+
+// The distance of four entries at once: the colours' and, when guided, the
+// guide colours' squared differences, the latter times guideFactor.
+template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centre) const
+{
+    const quint32* words = grid->words.data();
+    const size_t i0 = centre + offsetIndex[i];
+    const size_t i1 = centre + offsetIndex[i + 1];
+    const size_t i2 = centre + offsetIndex[i + 2];
+    const size_t i3 = centre + offsetIndex[i + 3];
+#ifdef VELLIFY_SSE2
+    const __m128i candidate = _mm_set_epi32(int(words[i3]), int(words[i2]), int(words[i1]), int(words[i0]));
+    // Words with a code above EmptyHole are greater than every bare colour.
+    const __m128i usable = _mm_cmpgt_epi32(candidate, _mm_set1_epi32(int(FillGrid::ColourBits)));
+    const __m128i target = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
+    __m128i squares = channelSquares<false>(target, candidate, target);
+    if (Guided) {
+        const quint32* guides = grid->guides.data();
+        const __m128i guide = _mm_set_epi32(int(guides[i3]), int(guides[i2]), int(guides[i1]), int(guides[i0]));
+        const __m128i guideTarget = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
+        squares = _mm_add_epi32(squares, channelSquares<true>(guideTarget, guide, _mm_set1_epi16(qint16(guideFactor))));
+    }
+    return laneSum(
+        _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty))));
 #else
-    int sum = 0;
-    for (int k = i; k < i + 4; ++k)
-        sum += entryDistance<false>(k, words[centre + offsetIndex[k]], 0);
-    return sum;
+    return entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
+        + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
 #endif
 }
 
-template <bool Guided> void LevelSolver::patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const
+template <bool Guided>
+void LevelSolver::patchDistance(
+    int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const
 {
     // Every term is non-negative, so the sum only grows: testing it against the
     // best after every fourth entry instead of every entry rejects exactly the
     // same candidates.
     const quint32* words = grid->words.data();
-    int sum = 0;
     if (x + minOffsetX >= 0 && x + maxOffsetX < grid->gridWidth && y + minOffsetY >= 0
         && y + maxOffsetY < grid->gridHeight) {
         const size_t centre = grid->indexOf(x, y);
-        int i = 0;
+        int i = firstEntry;
         for (; i + 4 <= neighbourCount; i += 4) {
-            if (Guided) {
+            if (Guided && guideFactor < 0) {
                 const size_t i0 = centre + offsetIndex[i];
                 const size_t i1 = centre + offsetIndex[i + 1];
                 const size_t i2 = centre + offsetIndex[i + 2];
@@ -403,7 +548,7 @@ template <bool Guided> void LevelSolver::patchDistance(int x, int y, int& best, 
                 sum += entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
                     + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
             } else {
-                sum += blockDistance(i, centre);
+                sum += blockDistance<Guided>(i, centre);
             }
             if (sum >= best)
                 return;
@@ -413,7 +558,7 @@ template <bool Guided> void LevelSolver::patchDistance(int x, int y, int& best, 
             sum += entryDistance<Guided>(i, words[index], index);
         }
     } else {
-        for (int i = 0; i < neighbourCount; ++i) {
+        for (int i = firstEntry; i < neighbourCount; ++i) {
             const int dx = x + offsetX[i];
             const int dy = y + offsetY[i];
             if (dx < 0 || dx >= grid->gridWidth || dy < 0 || dy >= grid->gridHeight) {

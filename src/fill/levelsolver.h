@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donorwindows.h"
 #include "fillgrid.h"
 #include "latticeoccupancy.h"
 
@@ -41,18 +42,35 @@ public:
 
 private:
     static constexpr int MaxNeighbours = 100;
+    static constexpr int MaxRandomCount = 500;
+
+    // The lattice positions of a box of cells: columns and rows, inclusive.
+    struct LatticeSpan {
+        int firstColumn = 0;
+        int lastColumn = -1;
+        int firstRow = 0;
+        int lastRow = -1;
+    };
 
     bool collectLattice();
+    LatticeSpan spanOf(const FillGrid::Box& box) const;
     void orderHoles();
     void drawRandomDonors();
     void markUsableCells();
     void prefetchCandidate(int i) const;
+    // Asks for the cells at (x, y) and one lattice row above and below.
+    void prefetchAround(int x, int y) const;
     void collectNeighbourhood(int column, int row);
+    void walkSpiral(int column, int row);
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
     void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
-    template <bool Guided> void patchDistance(int x, int y, int& best, FillGrid::Position& bestPosition) const;
+    bool scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition);
+    // Scores the candidate at (x, y) from entry firstEntry on, sum holding the
+    // entries before it.
+    template <bool Guided>
+    void patchDistance(int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const;
     template <bool Guided> int entryDistance(int i, quint32 word, size_t index) const;
-    int blockDistance(int i, size_t centre) const;
+    template <bool Guided> int blockDistance(int i, size_t centre) const;
 
     const std::atomic<bool>& cancelFlag;
     FillGrid* grid = nullptr;
@@ -60,21 +78,24 @@ private:
     int donorCount = 0;
     // The donors a fresh generator draws, in order: the random candidates of every hole.
     std::vector<FillGrid::Position> randomDonors;
+    DonorWindows windows; // their surroundings, without guide colours
+    alignas(16) qint32 partialSums[MaxRandomCount] = {};
     LatticeOccupancy usable;
     bool guided = false;
     int squareTable[512] = {};
+    int guideFactor = -1; // the weight when it is whole and at most 128, else -1
 
     // The current hole's neighbourhood, in walk order.
     int neighbourCount = 0;
-    int offsetX[MaxNeighbours] = {};
+    int latticeX[MaxNeighbours] = {}; // offsets in lattice positions
+    int latticeY[MaxNeighbours] = {};
+    int offsetX[MaxNeighbours] = {}; // offsets in cells
     int offsetY[MaxNeighbours] = {};
     ptrdiff_t offsetIndex[MaxNeighbours] = {};
-    size_t neighbourIndex[MaxNeighbours] = {};
+    quint32 neighbourWord[MaxNeighbours] = {};
     alignas(16) quint32 neighbourColour[MaxNeighbours] = {}; // 0xRRGGBB
-    int neighbourRed[MaxNeighbours] = {};
-    int neighbourGreen[MaxNeighbours] = {};
-    int neighbourBlue[MaxNeighbours] = {};
-    quint32 neighbourGuide[MaxNeighbours] = {};
+    alignas(16) quint32 neighbourGuide[MaxNeighbours] = {};
+    FillGrid::Position propagated[MaxNeighbours] = {}; // the neighbours' sources shifted by their offsets
     // Bounding box of the offsets: a candidate whose box lies in the grid needs no per-cell test.
     int minOffsetX = 0;
     int maxOffsetX = 0;

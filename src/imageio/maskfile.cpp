@@ -1,41 +1,44 @@
 #include "maskfile.h"
 
+#include "imagedecoder.h"
 #include "photowriter.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QSize>
 #include <QString>
 
 #include <new>
 
-bool MaskFile::write(const QImage& mask, const QString& fileName)
+bool MaskFile::write(const QImage& mask, const QString& fileName, QString* whyNot)
 {
     try {
         const QByteArray data = PhotoWriter::encode(mask, QByteArrayLiteral("png"), -1);
-        return !data.isEmpty() && PhotoWriter::replaceFile(fileName, data);
+        // The PNG encoder fails on a mask layer only when memory is short.
+        if (!data.isEmpty())
+            return PhotoWriter::replaceFile(fileName, data, whyNot);
     } catch (const std::bad_alloc&) {
-        return false;
     }
+    if (whyNot)
+        *whyNot = PhotoWriter::tr("Not enough memory.");
+    return false;
 }
 
 MaskFile::ReadResult MaskFile::readPicture(
     const QString& fileName, const QSize& photoSize, QImage* words, QSize* declaredSize)
 {
-    QImageReader reader(fileName);
-    reader.setAutoTransform(false);
-    const QSize declared = reader.size();
-    if (declared.isValid() && declared != photoSize) {
+    ImageDecoder decoder(fileName);
+    const QSize declared = decoder.size();
+    if (!declared.isValid())
+        return ReadResult::Unreadable;
+    if (declared != photoSize) {
         if (declaredSize)
             *declaredSize = declared;
         return ReadResult::DeclaresOtherSize;
     }
-    QImage picture;
-    if (!reader.read(&picture))
+    const QImage picture = decoder.read();
+    if (picture.isNull())
         return ReadResult::Unreadable;
-    if (picture.size() != photoSize)
-        return ReadResult::OtherSize;
     *words = picture.convertToFormat(QImage::Format_ARGB32);
     return words->isNull() ? ReadResult::OutOfMemory : ReadResult::Read;
 }

@@ -11,14 +11,14 @@ class MaskFile {
 public:
     // Writes mask as PNG whatever the suffix of fileName, with the writer's
     // default compression; an existing file is replaced only once the new one
-    // is complete. True when the file was written.
-    static bool write(const QImage& mask, const QString& fileName);
+    // is complete. True when the file was written; otherwise *whyNot, when
+    // given, says why as PhotoWriter::write() does.
+    static bool write(const QImage& mask, const QString& fileName, QString* whyNot = nullptr);
 
     enum class ReadResult {
         Read, // *words holds the picture
         DeclaresOtherSize, // its header declares *declaredSize; nothing was decoded
-        Unreadable, // no picture the image library can read
-        OtherSize, // decoded, but not of the photo's size
+        Unreadable, // no picture in a format the program opens, or a damaged one
         OutOfMemory // no memory for its words
     };
 

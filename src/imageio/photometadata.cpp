@@ -142,11 +142,16 @@ int PhotoMetadata::orientation() const
 
 void PhotoMetadata::setOrientationUpright()
 {
+    setOrientation(1);
+}
+
+void PhotoMetadata::setOrientation(int value)
+{
     guarded([&] {
         const auto entry = exif->findKey(Exiv2::ExifKey(OrientationKey));
         // As the short integer the entry is defined as, whatever type it had.
         if (entry != exif->end())
-            *entry = uint16_t(1);
+            *entry = uint16_t(value);
     });
 }
 

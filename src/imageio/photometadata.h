@@ -35,6 +35,10 @@ public:
     // Sets "Exif.Image.Orientation" to 1 (a short integer) once the pixels are
     // upright.
     void setOrientationUpright();
+    // Sets an existing "Exif.Image.Orientation" to value (a short integer): a
+    // photo written in its file's own pixel order gets its orientation back.
+    // No entry is added.
+    void setOrientation(int value);
 
     bool isEmpty() const;
     void clear();

@@ -1,56 +1,38 @@
 #include "photoreader.h"
 
+#include "imagedecoder.h"
 #include "photometadata.h"
+#include "photosource.h"
+#include "uprightmapping.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QTransform>
 
 #include <new>
 
 namespace {
 
-// Pixels of fileName as decoded, or a null image. A header that declares more
-// than MaxPixels is refused before the decoder allocates anything.
+// Pixels of fileName as decoded, or a null image. A picture larger than
+// MaxPixels is refused from its header, before the decoder allocates anything.
 QImage decode(const QString& fileName)
 {
-    QImageReader reader(fileName);
-    // The orientation is applied from the Exif entry by the program's own
-    // table; Qt's transformation would also mirror and transpose.
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > PhotoReader::MaxPixels)
+    ImageDecoder decoder(fileName);
+    const QSize size = decoder.size();
+    if (!size.isValid() || qint64(size.width()) * qint64(size.height()) > PhotoReader::MaxPixels)
         return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    return image;
+    return decoder.read();
 }
 
-// Clockwise angle on screen for an Exif orientation value.
-int uprightAngle(int orientation)
-{
-    switch (orientation) {
-    case 3:
-        return 180;
-    case 6:
-        return 90;
-    case 8:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
-bool readUprightUnguarded(const QString& fileName, QImage* image, PhotoMetadata* metadata)
+bool readUprightUnguarded(const QString& fileName, QImage* image, PhotoMetadata* metadata, int* fileOrientation)
 {
     QImage decoded = decode(fileName);
     if (decoded.isNull())
         return false;
     metadata->read(fileName);
     const int orientation = metadata->orientation();
+    *fileOrientation = orientation;
     if (orientation != PhotoMetadata::NoOrientation && orientation != 1) {
-        const int angle = uprightAngle(orientation);
+        const int angle = UprightMapping::angleFor(orientation);
         if (angle != 0) {
             decoded = decoded.transformed(QTransform().rotate(angle), Qt::FastTransformation);
             if (decoded.isNull())
@@ -62,15 +44,14 @@ bool readUprightUnguarded(const QString& fileName, QImage* image, PhotoMetadata*
     return true;
 }
 
-}
-
-bool PhotoReader::readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata)
+bool readUprightGuarded(const QString& fileName, QImage* image, PhotoMetadata* metadata, int* fileOrientation)
 {
     *image = QImage();
     metadata->clear();
+    *fileOrientation = PhotoMetadata::NoOrientation;
     bool read = false;
     try {
-        read = readUprightUnguarded(fileName, image, metadata);
+        read = readUprightUnguarded(fileName, image, metadata, fileOrientation);
     } catch (const std::bad_alloc&) {
         read = false;
     }
@@ -78,6 +59,43 @@ bool PhotoReader::readUpright(const QString& fileName, QImage* image, PhotoMetad
         *image = QImage();
         metadata->clear();
     }
+    return read;
+}
+
+// The upright photo read into the working format; false, with image null and
+// metadata empty, when memory is short.
+bool convertToWorkingFormat(QImage* image, PhotoMetadata* metadata, bool* wasIndexed8)
+{
+    const bool indexed = image->format() == QImage::Format_Indexed8;
+    *image = PhotoReader::toWorkingFormat(*image);
+    if (image->isNull()) {
+        metadata->clear();
+        return false;
+    }
+    *wasIndexed8 = indexed;
+    return true;
+}
+
+}
+
+bool PhotoReader::readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata)
+{
+    int fileOrientation = PhotoMetadata::NoOrientation;
+    return readUprightGuarded(fileName, image, metadata, &fileOrientation);
+}
+
+bool PhotoReader::readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata, PhotoSource* source)
+{
+    // Recorded before the decoder reads the file and confirmed after it: a
+    // file rewritten in between gives no source rather than one that does not
+    // match the pixels.
+    PhotoSource recorded = PhotoSource::record(fileName);
+    int fileOrientation = PhotoMetadata::NoOrientation;
+    const bool read = readUprightGuarded(fileName, image, metadata, &fileOrientation);
+    if (!read || !recorded.isUnchangedOnDisk())
+        recorded = PhotoSource();
+    recorded.setOrientation(fileOrientation);
+    *source = recorded;
     return read;
 }
 
@@ -91,14 +109,15 @@ QImage PhotoReader::toWorkingFormat(const QImage& image)
 bool PhotoReader::read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8)
 {
     *wasIndexed8 = false;
-    if (!readUpright(fileName, image, metadata))
-        return false;
-    const bool indexed = image->format() == QImage::Format_Indexed8;
-    *image = toWorkingFormat(*image);
-    if (image->isNull()) {
-        metadata->clear();
-        return false;
-    }
-    *wasIndexed8 = indexed;
-    return true;
+    return readUpright(fileName, image, metadata) && convertToWorkingFormat(image, metadata, wasIndexed8);
+}
+
+bool PhotoReader::read(
+    const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8, PhotoSource* source)
+{
+    *wasIndexed8 = false;
+    if (readUpright(fileName, image, metadata, source) && convertToWorkingFormat(image, metadata, wasIndexed8))
+        return true;
+    *source = PhotoSource();
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 class PhotoMetadata;
+class PhotoSource;
 class QImage;
 class QString;
 
@@ -19,8 +20,8 @@ public:
     // the file's header, before any pixel is decoded.
     static constexpr qint64 MaxPixels = qint64(1) << 28;
 
-    // Reads fileName: the pixels decoded by Qt (format detected from the name
-    // and the content, never transformed automatically), the Exif read by
+    // Reads fileName: the pixels decoded by ImageDecoder (one of its formats,
+    // never transformed automatically), the Exif read by
     // PhotoMetadata, and the pixels turned upright by the Exif orientation:
     // 3 rotates by 180 degrees, 6 by 90 degrees clockwise, 8 by 270 degrees
     // clockwise; 2, 4, 5 and 7 are neither mirrored nor transposed. Every
@@ -31,6 +32,11 @@ public:
     // enough memory. A failure of the metadata library is not one: the photo
     // then comes without (part of) its metadata and unrotated.
     static bool readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata);
+    // The same, and *source records the file as it was read (for a later save
+    // that keeps the unchanged parts of a JPEG, see JpegPatchWriter): null
+    // when the read fails or the file changed while it was read. Reads the
+    // file once more for the digest.
+    static bool readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata, PhotoSource* source);
 
     // image in the 32-bit format the canvas and the fill engine work on: ARGB32
     // when it has an alpha channel, RGB32 otherwise; a shared copy when it is
@@ -41,4 +47,7 @@ public:
     // the file gave an 8-bit indexed image, which PhotoWriter writes back as
     // indexed.
     static bool read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8);
+    // read() that also records *source as readUpright() does.
+    static bool read(
+        const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8, PhotoSource* source);
 };

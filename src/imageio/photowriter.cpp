@@ -4,10 +4,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <new>
 
@@ -18,35 +20,82 @@ QByteArray formatFromSuffix(const QString& fileName)
     return QFileInfo(fileName).suffix().toLower().toLatin1();
 }
 
-bool writeUnguarded(
-    const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8)
+// Leaves the reason, when the caller asked for one, and reports the failure.
+bool failed(QString* whyNot, const QString& reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return false;
+}
+
+// The system's own words, as a sentence.
+QString systemReason(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.endsWith(QLatin1Char('.')))
+        return trimmed;
+    return trimmed + QLatin1Char('.');
+}
+
+// Why the file could not even be started: the usual causes are named in the
+// program's words, checked on the file system after the fact.
+QString openFailure(const QString& fileName, const QSaveFile& file)
+{
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return PhotoWriter::tr("A folder of that name already exists.");
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return PhotoWriter::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (QStorageInfo(folder.filePath()).isReadOnly())
+        return PhotoWriter::tr("The disk is read-only.");
+    if (!folder.isWritable() || (target.exists() && !target.isWritable()))
+        return PhotoWriter::tr("Permission denied.");
+    return systemReason(file.errorString());
+}
+
+QString writeFailure(const QSaveFile& file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return PhotoWriter::tr("The disk is full.");
+    return systemReason(file.errorString());
+}
+
+bool writeUnguarded(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
+    bool wasIndexed8, QString* whyNot)
 {
     const QByteArray format = formatFromSuffix(fileName);
-    if (format.isEmpty() || image.isNull())
-        return false;
+    if (format.isEmpty())
+        return failed(whyNot, PhotoWriter::tr("The file name has no suffix that names an image format."));
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return failed(
+            whyNot, PhotoWriter::tr("Files ending in .%1 cannot be written.").arg(QString::fromLatin1(format)));
+    if (image.isNull())
+        return failed(whyNot, PhotoWriter::tr("Not enough memory."));
     QByteArray data;
     {
         const QImage source = wasIndexed8 ? image.convertToFormat(QImage::Format_Indexed8) : image;
         if (source.isNull())
-            return false;
+            return failed(whyNot, PhotoWriter::tr("Not enough memory."));
         data = PhotoWriter::encode(source, format, quality);
     }
     if (data.isEmpty())
-        return false;
+        return failed(
+            whyNot, PhotoWriter::tr("The photo cannot be stored as %1.").arg(QString::fromLatin1(format.toUpper())));
     // A failure here leaves data as encoded: the file gets the pixels only.
     metadata.writeInto(&data);
-    return PhotoWriter::replaceFile(fileName, data);
+    return PhotoWriter::replaceFile(fileName, data, whyNot);
 }
 
 }
 
-bool PhotoWriter::write(
-    const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8)
+bool PhotoWriter::write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
+    bool wasIndexed8, QString* whyNot)
 {
     try {
-        return writeUnguarded(image, fileName, quality, metadata, wasIndexed8);
+        return writeUnguarded(image, fileName, quality, metadata, wasIndexed8, whyNot);
     } catch (const std::bad_alloc&) {
-        return false;
+        return failed(whyNot, tr("Not enough memory."));
     }
 }
 
@@ -63,17 +112,26 @@ QByteArray PhotoWriter::encode(const QImage& image, const QByteArray& format, in
     return data;
 }
 
-bool PhotoWriter::replaceFile(const QString& fileName, const QByteArray& data)
+bool PhotoWriter::replaceFile(const QString& fileName, const QByteArray& data, QString* whyNot)
 {
     QSaveFile file(fileName);
     // Unbuffered, so that a short write (a full disk) shows in write()'s
     // result: Qt's buffer would drop the rest of a small file at commit()
     // without reporting it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
+        return failed(whyNot, openFailure(fileName, file));
+    // A short write is retried: only the next attempt reports the cause
+    // (a full disk, for example).
+    for (qint64 written = 0; written < data.size();) {
+        const qint64 count = file.write(data.constData() + written, data.size() - written);
+        if (count <= 0) {
+            const QString reason = writeFailure(file);
+            file.cancelWriting();
+            return failed(whyNot, reason);
+        }
+        written += count;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed(whyNot, writeFailure(file));
+    return true;
 }

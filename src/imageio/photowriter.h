@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class PhotoMetadata;
 class QByteArray;
 class QImage;
@@ -7,7 +9,13 @@ class QString;
 
 // Writes photos exactly as the program saves them; shared by the main window
 // and the vellify-fill command. No widgets.
+//
+// A failed write can say why in *whyNot: one translated sentence such as "The
+// disk is full." or "The folder %1 does not exist.", or the system's own words
+// for a failure the program does not name itself.
 class PhotoWriter {
+    Q_DECLARE_TR_FUNCTIONS(PhotoWriter)
+
 public:
     // Writes image to fileName in the format its suffix names (jpg and jpeg,
     // png, bmp, tif and tiff, or any other suffix Qt has a writer for), with
@@ -19,13 +27,13 @@ public:
     // file in the same folder, renamed over it), so a failure leaves an
     // existing file as it was; an existing file keeps its permissions.
     // True when the file was written.
-    static bool write(
-        const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata, bool wasIndexed8);
+    static bool write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
+        bool wasIndexed8, QString* whyNot = nullptr);
 
     // image encoded in format (a Qt format name such as "png") with quality;
     // empty when Qt has no writer for the format or fails.
     static QByteArray encode(const QImage& image, const QByteArray& format, int quality);
 
     // Replaces the content of fileName by data as described for write().
-    static bool replaceFile(const QString& fileName, const QByteArray& data);
+    static bool replaceFile(const QString& fileName, const QByteArray& data, QString* whyNot = nullptr);
 };

@@ -104,7 +104,6 @@ private slots:
     void openDialog_Should_StartNextToCurrentFileWithImageFilter();
     void drop_Should_OpenTheFirstLocalFile_data();
     void drop_Should_OpenTheFirstLocalFile();
-    void dragEnter_Should_AcceptAnything();
 
     void paste_Should_OpenClipboardImageWithoutFile();
     void paste_Should_ShowError_When_ClipboardHoldsNoImage();
@@ -339,7 +338,9 @@ void TestDocument::openDialog_Should_StartNextToCurrentFileWithImageFilter()
     window.open();
 
     QCOMPARE(seen->caption, QStringLiteral("Open Image"));
-    QCOMPARE(seen->filters, QStringList { QStringLiteral("*.jpg *.jpeg *.bmp *.png *.tif *.tiff") });
+    QCOMPARE(seen->filters,
+        QStringList { QStringLiteral(
+            "*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.gif *.webp *.pbm *.pgm *.ppm *.tga *.wbmp *.xbm *.xpm") });
     QCOMPARE(seen->directory, QFileInfo(file).canonicalPath());
     QVERIFY(!window.canvas->image);
 
@@ -373,20 +374,6 @@ void TestDocument::drop_Should_OpenTheFirstLocalFile()
     QCoreApplication::processEvents();
 
     QCOMPARE(window.canvas->image ? window.canvas->image->size() : QSize(), opened);
-}
-
-void TestDocument::dragEnter_Should_AcceptAnything()
-{
-    MainWindow window;
-    QMimeData data;
-    data.setText(QStringLiteral("not a file"));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    enter.ignore();
-
-    QApplication::sendEvent(&window, &enter);
-
-    QVERIFY(enter.isAccepted());
-    QCOMPARE(enter.dropAction(), Qt::MoveAction);
 }
 
 void TestDocument::paste_Should_OpenClipboardImageWithoutFile()

@@ -248,6 +248,7 @@ void TestMainWindow::hidingHelpBar_Should_HideDockAndStoreEveryPreference()
     QVERIFY(store.contains(QStringLiteral("Settings/Locale")));
     QVERIFY(store.contains(QStringLiteral("Settings/AutoAdjustMarkerSize")));
     QVERIFY(store.contains(QStringLiteral("Settings/ShowWelcomeScreen")));
+    QCOMPARE(store.value(QStringLiteral("Settings/KeepUnchangedJpegAreas")).toBool(), true);
 
     window->showHelpBarAct->trigger();
 

@@ -58,6 +58,7 @@ void TestStartup::settings_Should_TakeDefaults_When_StoreIsEmpty()
     QVERIFY(window.showHelpBarAct->isChecked());
     QVERIFY(!window.helpDock->isHidden());
     QCOMPARE(window.qualityDlg->qualityBox->slider->value(), 85);
+    QVERIFY(window.keepUnchangedJpegAreas);
 }
 
 void TestStartup::storedValues_Should_BeClampedByTheControls_data()

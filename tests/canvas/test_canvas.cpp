@@ -4,6 +4,7 @@
 #include "canvashelpers.h"
 #include "layerpixels.h"
 #include "maskchangecommand2.h"
+#include "originalphotorows.h"
 #include "scribblearea.h"
 #include "testenvironment.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryFile>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace testsupport;
 
@@ -43,6 +46,9 @@ private slots:
     void rawImage_Should_RoundTrip();
     void readRawImage_Should_Fail_When_DataEndsEarly();
     void writeRawImage_Should_Fail_When_DeviceRefusesWrites();
+    void originalPhotoRows_Should_GiveThePhotoAsOpened();
+    void originalPhotoRows_Should_GiveNoRow_When_CopyIsMissing_data();
+    void originalPhotoRows_Should_GiveNoRow_When_CopyIsMissing();
 
     void setImage_Should_ResetEverythingOfThePreviousPhoto();
     void setImage_Should_DropLayersAndRectangles_When_Null();
@@ -318,6 +324,54 @@ void TestCanvas::writeRawImage_Should_Fail_When_DeviceRefusesWrites()
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
 
     QVERIFY(!ScribbleArea::writeRawImage(photo, &buffer));
+}
+
+void TestCanvas::originalPhotoRows_Should_GiveThePhotoAsOpened()
+{
+    QImage photo(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 7, y * 11, x ^ y));
+    loadPhoto(area, photo);
+    area->image->fill(Qt::red);
+    const auto sameRow = [&photo](const QRgb* row, int y) {
+        return row && std::memcmp(row, photo.constScanLine(y), size_t(photo.bytesPerLine())) == 0;
+    };
+
+    OriginalPhotoRows rows(area);
+
+    for (int y = 0; y < photo.height(); ++y)
+        QVERIFY2(sameRow(rows.row(y), y), qPrintable(QString::number(y)));
+    QVERIFY(sameRow(rows.row(5), 5));
+    QVERIFY(sameRow(rows.row(2), 2));
+    QVERIFY(!rows.row(-1));
+    QVERIFY(!rows.row(photo.height()));
+}
+
+void TestCanvas::originalPhotoRows_Should_GiveNoRow_When_CopyIsMissing_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("no photo") << "no photo";
+    QTest::newRow("no copy") << "no copy";
+    QTest::newRow("copy cut short") << "cut short";
+}
+
+void TestCanvas::originalPhotoRows_Should_GiveNoRow_When_CopyIsMissing()
+{
+    QFETCH(QString, how);
+    if (how != QLatin1String("no photo"))
+        loadPhoto(area, 20, 10);
+    if (how == QLatin1String("no copy")) {
+        delete area->originalFile;
+        area->originalFile = nullptr;
+    } else if (how == QLatin1String("cut short")) {
+        QVERIFY(area->originalFile->resize(area->originalFile->size() - 1));
+    }
+
+    OriginalPhotoRows rows(area);
+
+    QVERIFY(!rows.row(0));
 }
 
 void TestCanvas::setImage_Should_ResetEverythingOfThePreviousPhoto()

@@ -67,11 +67,15 @@ void TestDefaultDonorCommand::donor_Should_GrowByAThirdAndClampToPhoto_data()
 {
     QTest::addColumn<QRect>("object");
     QTest::addColumn<QRect>("expected");
-    // The margin is the larger of width / 3 and height / 3.
+    // The margin is the larger of width / 3 and height / 3, and at least 3.
     QTest::newRow("30 x 12 grows by 10") << QRect(50, 40, 30, 12) << QRect(QPoint(40, 30), QPoint(89, 61));
     QTest::newRow("clamped at left and top") << QRect(2, 3, 30, 12) << QRect(QPoint(0, 0), QPoint(41, 24));
     QTest::newRow("clamped at right and bottom") << QRect(180, 90, 20, 10) << QRect(QPoint(174, 84), QPoint(199, 99));
-    QTest::newRow("2 x 2 gets no margin") << QRect(100, 50, 2, 2) << QRect(100, 50, 2, 2);
+    QTest::newRow("9 x 9 grows by its third, 3") << QRect(100, 50, 9, 9) << QRect(QPoint(97, 47), QPoint(111, 61));
+    QTest::newRow("2 x 2 speck grows by the minimum 3")
+        << QRect(100, 50, 2, 2) << QRect(QPoint(97, 47), QPoint(104, 54));
+    QTest::newRow("1 x 1 speck in the corner") << QRect(0, 0, 1, 1) << QRect(QPoint(0, 0), QPoint(3, 3));
+    QTest::newRow("8 x 1 line grows by 3, not 2") << QRect(60, 20, 8, 1) << QRect(QPoint(57, 17), QPoint(70, 23));
 }
 
 void TestDefaultDonorCommand::donor_Should_GrowByAThirdAndClampToPhoto()

@@ -2,7 +2,10 @@
 // program, and every bad input gives a one-line error, a non-zero status and
 // leaves OUTPUT untouched.
 
+#include "jpegtestfiles.h"
 #include "photometadata.h"
+#include "photoreader.h"
+#include "photowriter.h"
 #include "testenvironment.h"
 
 #include <QFile>
@@ -54,6 +57,21 @@ bool sameOutsideSelection(const QImage& a, const QImage& b, const QImage& select
     return true;
 }
 
+// MCUs (row-major, of file's layout) holding a pixel the selection picture
+// sets.
+QSet<int> selectedMcus(const jpegtest::Coefficients& file, const QImage& selection)
+{
+    QSet<int> mcus;
+    for (int y = 0; y < selection.height(); ++y) {
+        for (int x = 0; x < selection.width(); ++x) {
+            const QRgb set = selection.pixel(x, y);
+            if (qAlpha(set) != 0 && (set & 0xFFFFFF) != 0)
+                mcus.insert(y / file.mcuHeight * file.mcuColumns() + x / file.mcuWidth);
+        }
+    }
+    return mcus;
+}
+
 }
 
 class TestVellifyFill : public QObject {
@@ -68,6 +86,9 @@ private slots:
     void masks_Should_ReferToTheUprightPhoto();
     void masks_Should_BeReadAsStored_When_TiffCarriesAnOrientation();
     void output_Should_CarryExifAndProgramIptc();
+    void jpegToJpeg_Should_KeepUnchangedBlocks_data();
+    void jpegToJpeg_Should_KeepUnchangedBlocks();
+    void quality_Should_EncodeWholePhotoAsOrdinarySave();
     void userDonor_Should_LimitTheSource();
     void badInput_Should_FailAndLeaveOutputUntouched_data();
     void badInput_Should_FailAndLeaveOutputUntouched();
@@ -82,6 +103,8 @@ void TestVellifyFill::help_Should_PrintUsage()
 
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith("Usage: vellify-fill --mask MASK"));
+    QVERIFY(run.out.contains("every block the fill left unchanged keeps its compressed data"));
+    QVERIFY(run.out.contains("--quality N"));
 }
 
 void TestVellifyFill::fill_Should_ChangeOnlyTheSelection()
@@ -191,6 +214,67 @@ void TestVellifyFill::output_Should_CarryExifAndProgramIptc()
     const QByteArray bytes = fileBytes(output);
     QVERIFY(bytes.contains("Vellify"));
     QVERIFY(bytes.contains("\x1b%G"));
+}
+
+void TestVellifyFill::jpegToJpeg_Should_KeepUnchangedBlocks_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QRect>("selection");
+
+    QTest::newRow("camera 4:2:0") << "cat_451x300_exif_orientation1.jpg" << QRect(180, 90, 60, 50);
+    QTest::newRow("camera 4:4:4") << "rocket_640x427_exif_iptc_xmp_icc.jpg" << QRect(430, 310, 60, 50);
+}
+
+// Without --quality only the MCUs under the selection may be coded anew;
+// every other one keeps the input's coefficients.
+void TestVellifyFill::jpegToJpeg_Should_KeepUnchangedBlocks()
+{
+    QFETCH(QString, photo);
+    QFETCH(QRect, selection);
+    const QString input = testsupport::fixture(photo);
+    QImage mask(QImage(input).size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    for (int y = selection.top(); y <= selection.bottom(); ++y)
+        for (int x = selection.left(); x <= selection.right(); ++x)
+            mask.setPixel(x, y, 0xFFFFFFFF);
+    const QString maskPath = folder.filePath(QStringLiteral("selection.png"));
+    QVERIFY(mask.save(maskPath));
+    const QString output = folder.filePath(QStringLiteral("kept.jpg"));
+
+    const Run run = runCommand({ QStringLiteral("--mask"), maskPath, input, output });
+
+    QCOMPARE(run.exitCode, 0);
+    const jpegtest::Coefficients before = jpegtest::readCoefficients(fileBytes(input));
+    const jpegtest::Coefficients after = jpegtest::readCoefficients(fileBytes(output));
+    QVERIFY(!before.isEmpty());
+    QVERIFY(!after.isEmpty());
+    const QSet<int> recoded = jpegtest::mcusWithOtherCoefficients(before, after);
+    QVERIFY(!recoded.isEmpty());
+    QVERIFY(selectedMcus(before, mask).contains(recoded));
+}
+
+// --quality asks for today's save: exactly the file the ordinary save writes
+// from the filled photo (which a BMP output gives losslessly, without the
+// metadata a PNG would carry into the comparison).
+void TestVellifyFill::quality_Should_EncodeWholePhotoAsOrdinarySave()
+{
+    const QString input = testsupport::fixture("cat_451x300_exif_orientation1.jpg");
+    const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
+    const QString filled = folder.filePath(QStringLiteral("filled.bmp"));
+    const QString output = folder.filePath(QStringLiteral("whole.jpg"));
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), mask, input, filled }).exitCode, 0);
+    QImage opened;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+    QVERIFY(PhotoReader::read(input, &opened, &metadata, &wasIndexed8));
+    const QString expected = folder.filePath(QStringLiteral("expected.jpg"));
+    QVERIFY(PhotoWriter::write(QImage(filled).convertToFormat(QImage::Format_RGB32), expected, 85, metadata, false));
+
+    const Run run = runCommand(
+        { QStringLiteral("--quality"), QStringLiteral("85"), QStringLiteral("--mask"), mask, input, output });
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(fileBytes(output), fileBytes(expected));
 }
 
 void TestVellifyFill::userDonor_Should_LimitTheSource()

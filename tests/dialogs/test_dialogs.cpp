@@ -11,6 +11,7 @@
 #include "testenvironment.h"
 #include "welcomedlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -56,6 +57,8 @@ private slots:
     void errorBox_Should_Return0_When_OkOrEscape();
     void showError_Should_ShowTextWithOneOkButton();
     void qualityDlg_Should_HaveItsRangeAndInitialValue();
+    void qualityDlg_Should_DisableQuality_While_KeepingIsChecked_data();
+    void qualityDlg_Should_DisableQuality_While_KeepingIsChecked();
     void settingsDlg_Should_ListEnglishFirstAndSelectExactCodes();
     void welcome_Should_BuildTheSubscriptionAddress_data();
     void welcome_Should_BuildTheSubscriptionAddress();
@@ -190,6 +193,49 @@ void TestDialogs::qualityDlg_Should_HaveItsRangeAndInitialValue()
     QCOMPARE(dialog.qualityBox->spinBox->maximum(), 100);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Quality"));
     QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
+}
+
+void TestDialogs::qualityDlg_Should_DisableQuality_While_KeepingIsChecked_data()
+{
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("keeps");
+
+    QTest::newRow("offered, checked") << true << true << true;
+    QTest::newRow("offered, unchecked") << true << false << false;
+    QTest::newRow("not offered") << false << true << false;
+}
+
+void TestDialogs::qualityDlg_Should_DisableQuality_While_KeepingIsChecked()
+{
+    QFETCH(bool, offered);
+    QFETCH(bool, checked);
+    QFETCH(bool, keeps);
+    QualityDlg dialog(nullptr);
+    QVERIFY(dialog.keepUnchangedCheckBox->isHidden());
+    QCOMPARE(dialog.keepUnchangedCheckBox->text(), QStringLiteral("Keep unchanged areas exactly"));
+
+    dialog.offerKeepingUnchangedAreas(offered, checked);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.keepUnchangedCheckBox->isVisible(), offered);
+    QCOMPARE(dialog.keepsUnchangedAreas(), keeps);
+    QCOMPARE(dialog.qualityBox->slider->isEnabled(), !keeps);
+    QCOMPARE(dialog.qualityBox->spinBox->isEnabled(), !keeps);
+    if (!offered)
+        return;
+    // The user's click turns the quality on and off.
+    QTest::mouseClick(dialog.keepUnchangedCheckBox, Qt::LeftButton, Qt::NoModifier,
+        QPoint(4, dialog.keepUnchangedCheckBox->height() / 2));
+    QCOMPARE(dialog.keepsUnchangedAreas(), !keeps);
+    QCOMPARE(dialog.qualityBox->slider->isEnabled(), keeps);
+    // Offered again for the next save, as the owner says, whatever the last
+    // click left.
+    dialog.offerKeepingUnchangedAreas(false, true);
+    QVERIFY(!dialog.keepUnchangedCheckBox->isVisible());
+    QVERIFY(!dialog.keepsUnchangedAreas());
+    QVERIFY(dialog.qualityBox->slider->isEnabled());
 }
 
 void TestDialogs::settingsDlg_Should_ListEnglishFirstAndSelectExactCodes()

@@ -22,8 +22,10 @@ class TestPreferences : public QObject {
 private slots:
     void initTestCase();
     void preselection_Should_FollowSystemLanguage();
-    void ok_Should_StoreChosenCodeAndMarkerSwitch();
+    void ok_Should_StoreChosenCodeAndSwitches();
     void cancel_Should_StoreNothing();
+    void dialog_Should_ShowTheStoredSwitches_data();
+    void dialog_Should_ShowTheStoredSwitches();
     void languageChange_Should_SayItNeedsARestart_data();
     void languageChange_Should_SayItNeedsARestart();
     void languageList_Should_ShowWholeNames();
@@ -47,7 +49,7 @@ void TestPreferences::preselection_Should_FollowSystemLanguage()
     QCOMPARE(dialog.selectedLocale(), expected);
 }
 
-void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
+void TestPreferences::ok_Should_StoreChosenCodeAndSwitches()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
@@ -55,6 +57,7 @@ void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
     testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("fr"));
         dialog->autoAdjustCheckBox->setChecked(false);
+        dialog->keepJpegAreasCheckBox->setChecked(false);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
 
@@ -63,9 +66,11 @@ void TestPreferences::ok_Should_StoreChosenCodeAndMarkerSwitch()
     QCOMPARE(window.locale, QStringLiteral("fr"));
     QCOMPARE(*restartNote, QStringLiteral("The new language will be used the next time you start Vellify."));
     QVERIFY(!window.autoAdjustMarkerSize);
+    QVERIFY(!window.keepUnchangedJpegAreas);
     QSettings store;
     QCOMPARE(store.value(QStringLiteral("Settings/Locale")).toString(), QStringLiteral("fr"));
     QCOMPARE(store.value(QStringLiteral("Settings/AutoAdjustMarkerSize")).toBool(), false);
+    QCOMPARE(store.value(QStringLiteral("Settings/KeepUnchangedJpegAreas")).toBool(), false);
 }
 
 void TestPreferences::cancel_Should_StoreNothing()
@@ -76,6 +81,7 @@ void TestPreferences::cancel_Should_StoreNothing()
     testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("ja"));
         dialog->autoAdjustCheckBox->setChecked(false);
+        dialog->keepJpegAreasCheckBox->setChecked(false);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
 
@@ -83,7 +89,39 @@ void TestPreferences::cancel_Should_StoreNothing()
 
     QCOMPARE(window.locale, before);
     QVERIFY(window.autoAdjustMarkerSize);
+    QVERIFY(window.keepUnchangedJpegAreas);
     QVERIFY(!QSettings().contains(QStringLiteral("Settings/Locale")));
+    QVERIFY(!QSettings().contains(QStringLiteral("Settings/KeepUnchangedJpegAreas")));
+}
+
+void TestPreferences::dialog_Should_ShowTheStoredSwitches_data()
+{
+    QTest::addColumn<QVariant>("storedKeep");
+    QTest::addColumn<bool>("shownKeep");
+
+    QTest::newRow("nothing stored: keep") << QVariant() << true;
+    QTest::newRow("keep stored off") << QVariant(false) << false;
+    QTest::newRow("keep stored on") << QVariant(true) << true;
+}
+
+void TestPreferences::dialog_Should_ShowTheStoredSwitches()
+{
+    QFETCH(QVariant, storedKeep);
+    QFETCH(bool, shownKeep);
+    testsupport::TemporarySettings settings;
+    if (storedKeep.isValid())
+        settings.set(QStringLiteral("Settings/KeepUnchangedJpegAreas"), storedKeep);
+    MainWindow window;
+    auto shown = std::make_shared<bool>(!shownKeep);
+    testsupport::whenShown<SettingsDlg>(&window, [shown](SettingsDlg* dialog) {
+        *shown = dialog->keepJpegAreasCheckBox->isChecked();
+        dialog->reject();
+    });
+
+    window.settings();
+
+    QCOMPARE(window.keepUnchangedJpegAreas, shownKeep);
+    QCOMPARE(*shown, shownKeep);
 }
 
 void TestPreferences::languageChange_Should_SayItNeedsARestart_data()

@@ -29,6 +29,12 @@ void TestDefaultDonor::paintDefaultDonor_Should_MarkGrownObjectRectsOutsideSelec
     QTest::newRow("two far objects, two rectangles")
         << QVector<QRect> { QRect(5, 5, 9, 9), QRect(80, 40, 12, 6) }
         << QVector<QRect> { QRect(QPoint(2, 2), QPoint(16, 16)), QRect(QPoint(76, 36), QPoint(95, 49)) };
+    QTest::newRow("2 x 2 speck grows by the minimum 3")
+        << QVector<QRect> { QRect(50, 30, 2, 2) } << QVector<QRect> { QRect(QPoint(47, 27), QPoint(54, 34)) };
+    QTest::newRow("1 x 1 speck at the border is clamped")
+        << QVector<QRect> { QRect(99, 0, 1, 1) } << QVector<QRect> { QRect(QPoint(96, 0), QPoint(99, 3)) };
+    QTest::newRow("8 x 2 object grows by 3, not its third 2")
+        << QVector<QRect> { QRect(20, 40, 8, 2) } << QVector<QRect> { QRect(QPoint(17, 37), QPoint(30, 44)) };
     QTest::newRow("no object") << QVector<QRect>() << QVector<QRect>();
 }
 

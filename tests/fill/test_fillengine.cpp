@@ -52,7 +52,7 @@ FillInput catInput()
 
 // A photo of the given size with a smooth gradient, a selected disc in the
 // middle and its default donor area.
-FillInput gradientInput(const QSize& size)
+FillInput gradientInput(const QSize& size, int radius = 20)
 {
     FillInput input;
     input.photo = QImage(size, QImage::Format_RGB32);
@@ -63,7 +63,8 @@ FillInput gradientInput(const QSize& size)
     input.mask = emptyLayer(size);
     const int cx = size.width() / 2;
     const int cy = size.height() / 2;
-    input.maskRect = select(&input.mask, [&](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) < 400; });
+    input.maskRect = select(
+        &input.mask, [&](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) < radius * radius; });
     input.donor = emptyLayer(size);
     paintDefaultDonor(&input.donor, input.mask, input.maskRect);
     input.levelCount = fillLevelCount(input.maskRect);
@@ -296,11 +297,12 @@ void TestFillEngine::runFill_Should_GiveNoRegion_When_Cancelled()
 void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails_data()
 {
     // The address-space limit above what the process holds before the run: the
-    // first leaves no room for the level image, the second room for the level
-    // image but not for the cells.
+    // first leaves no room for the cells' colours (12 MB), the second room for
+    // them but not for the sources and stamps of a large selection (12 MB more).
+    QTest::addColumn<int>("radius");
     QTest::addColumn<qint64>("headroom");
-    QTest::newRow("no room for the level image") << qint64(2);
-    QTest::newRow("no room for the cells") << qint64(20);
+    QTest::newRow("no room for the colours") << 20 << qint64(2);
+    QTest::newRow("no room for the sources and stamps") << 400 << qint64(18);
 }
 
 void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails()
@@ -308,9 +310,9 @@ void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails()
 #if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     QSKIP("needs an address-space limit, which only a plain Linux build can set");
 #else
+    QFETCH(int, radius);
     QFETCH(qint64, headroom);
-    // 3 megapixels: 9 MB for the level image and far more for the cells.
-    const FillInput input = gradientInput(QSize(2000, 1500));
+    const FillInput input = gradientInput(QSize(2000, 1500), radius);
     const QImage photo = input.photo.copy();
     QFile status("/proc/self/status");
     QVERIFY(status.open(QIODevice::ReadOnly));

@@ -120,16 +120,20 @@ void TestFillGrid::load_Should_ClassifyCellsAndTakeColours()
 void TestFillGrid::resampleFrom_Should_VisitOnlyTheLevelsLattice()
 {
     // A 7 x 5 grid and a level of 4 x 3 (odd sizes halved upwards): steps of 2.
+    // Only donors are ever stamped: the bottom rows are donors, stamped 5.
     QImage photo(7, 5, QImage::Format_RGB32);
     photo.fill(0xFF000000);
     QImage mask = emptyLayer(photo.size());
     QImage donor = emptyLayer(photo.size());
-    mask.setPixel(2, 2, LayerPixels::MaskWord);
-    mask.setPixel(3, 2, LayerPixels::MaskWord);
-    donor.setPixel(4, 4, LayerPixels::DonorWord);
+    mask.setPixel(2, 1, LayerPixels::MaskWord);
+    mask.setPixel(3, 1, LayerPixels::MaskWord);
+    for (int y = 3; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x)
+            donor.setPixel(x, y, LayerPixels::DonorWord);
+    }
     FillGrid grid;
     grid.load(levelOf(photo), mask, donor, QImage());
-    for (int y = 0; y < 5; ++y) {
+    for (int y = 3; y < 5; ++y) {
         for (int x = 0; x < 7; ++x) {
             FillCell cell = *grid.cellAt(x, y);
             cell.stamp = 5;
@@ -149,7 +153,7 @@ void TestFillGrid::resampleFrom_Should_VisitOnlyTheLevelsLattice()
             const FillCell cell = *grid.cellAt(x, y);
             const bool onLattice = x % 2 == 0 && y % 2 == 0;
             const QString where = QStringLiteral("cell %1,%2").arg(x).arg(y);
-            QVERIFY2(cell.stamp == (onLattice ? -1 : 5), qPrintable(where));
+            QVERIFY2(cell.stamp == (onLattice || cell.kind != FillCell::Donor ? -1 : 5), qPrintable(where));
             FillColour expected { 0, 0, 0, 0 };
             if (onLattice && cell.kind != FillCell::Hole)
                 expected = { quint8(100 + x / 2 + 10 * (y / 2)), quint8(y / 2), quint8(x / 2), 0 };

@@ -328,18 +328,22 @@ void TestLevelSolver::solve_Should_AgreeWithOracle_data()
     QTest::addColumn<QString>("photoName");
     QTest::addColumn<QRect>("crop");
     QTest::addColumn<QString>("selection");
-    QTest::addColumn<bool>("guided");
+    QTest::addColumn<double>("guideWeight"); // 0: no guide lines
 
     const QString cat = "cat_451x300_rgb8_no_exif.png";
     const QString astronaut = "astronaut_256x192_rgba8_alpha.png";
     const QString coffee = "coffee_300x200_indexed8.png";
-    QTest::newRow("cat, fixture mask, all levels") << cat << QRect() << "fixture" << false;
-    QTest::newRow("cat, fixture mask, guided") << cat << QRect() << "fixture" << true;
-    QTest::newRow("coffee, ellipse touching the border") << coffee << QRect() << "border ellipse" << false;
-    QTest::newRow("coffee, ellipse touching the border, guided") << coffee << QRect() << "border ellipse" << true;
-    QTest::newRow("astronaut, scratch across the photo") << astronaut << QRect() << "scratch" << false;
-    QTest::newRow("cat crop of odd size, two objects") << cat << QRect(37, 21, 173, 131) << "two objects" << false;
-    QTest::newRow("cat crop, user donor strip") << cat << QRect(120, 40, 151, 101) << "user donor" << true;
+    QTest::newRow("cat, fixture mask, all levels") << cat << QRect() << "fixture" << 0.0;
+    QTest::newRow("cat, fixture mask, guided") << cat << QRect() << "fixture" << 10.0;
+    QTest::newRow("coffee, ellipse touching the border") << coffee << QRect() << "border ellipse" << 0.0;
+    QTest::newRow("coffee, ellipse touching the border, guided") << coffee << QRect() << "border ellipse" << 10.0;
+    QTest::newRow("astronaut, scratch across the photo") << astronaut << QRect() << "scratch" << 0.0;
+    QTest::newRow("cat crop of odd size, two objects") << cat << QRect(37, 21, 173, 131) << "two objects" << 0.0;
+    QTest::newRow("cat crop, user donor strip") << cat << QRect(120, 40, 151, 101) << "user donor" << 10.0;
+    // Inner holes whose nearest usable cells lie beyond the random donors' windows.
+    QTest::newRow("cat, large rectangle") << cat << QRect() << "rectangle" << 0.0;
+    // A weight that is not whole is only scored through the table of squares.
+    QTest::newRow("cat crop, user donor strip, weight 2.5") << cat << QRect(120, 40, 151, 101) << "user donor" << 2.5;
 }
 
 void TestLevelSolver::solve_Should_AgreeWithOracle()
@@ -347,7 +351,8 @@ void TestLevelSolver::solve_Should_AgreeWithOracle()
     QFETCH(QString, photoName);
     QFETCH(QRect, crop);
     QFETCH(QString, selection);
-    QFETCH(bool, guided);
+    QFETCH(double, guideWeight);
+    const bool guided = guideWeight != 0.0;
 
     QImage photo(testsupport::fixture(photoName));
     QVERIFY2(!photo.isNull(), qPrintable(testsupport::fixture(photoName)));
@@ -368,6 +373,8 @@ void TestLevelSolver::solve_Should_AgreeWithOracle()
     } else if (selection == "scratch") {
         maskRect
             = select(&mask, [&](int x, int y) { return std::abs(3 * x - 4 * y - 20) < 15 && x > 10 && x < w - 10; });
+    } else if (selection == "rectangle") {
+        maskRect = select(&mask, [](int x, int y) { return x >= 150 && x < 290 && y >= 90 && y < 200; });
     } else if (selection == "two objects") {
         maskRect = select(&mask, [&](int x, int y) {
             return (x >= 20 && x < 40 && y >= 30 && y < 45) || (x - 130) * (x - 130) + (y - 90) * (y - 90) < 160;
@@ -390,7 +397,6 @@ void TestLevelSolver::solve_Should_AgreeWithOracle()
         paintGuideImage(&guide, { QLine(0, h / 3, w - 1, h / 2), QLine(w / 2, 0, w / 3, h - 1) }, maskRect);
     }
     const int levelCount = fillLevelCount(maskRect);
-    const double guideWeight = guided ? 10.0 : 0.0;
 
     std::vector<cv::Mat> levels(levelCount);
     levels[0] = levelOf(photo);

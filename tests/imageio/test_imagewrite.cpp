@@ -105,7 +105,7 @@ private slots:
     void save_Should_RoundTripLosslessFormats();
     void save_Should_Write_When_FileNameIsNotAscii();
     void save_Should_KeepMetadataLibraryQuiet();
-    void save_Should_UseDefaultQuality();
+    void save_Should_UseDefaultQuality_When_NotKeepingJpegAreas();
     void save_Should_MakeSavedFileCurrent();
 
     void save_Should_KeepOldFile_When_SaveFails_data();
@@ -298,8 +298,10 @@ void TestImageWrite::save_Should_KeepMetadataLibraryQuiet()
     QCOMPARE(int(Exiv2::LogMsg::level()), int(Exiv2::LogMsg::mute));
 }
 
-void TestImageWrite::save_Should_UseDefaultQuality()
+void TestImageWrite::save_Should_UseDefaultQuality_When_NotKeepingJpegAreas()
 {
+    // Keeping the unchanged areas would keep the whole unchanged photo.
+    settings->set(QStringLiteral("Settings/KeepUnchangedJpegAreas"), false);
     const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"));
     MainWindow window;
     window.loadFile(path);
@@ -333,15 +335,20 @@ void TestImageWrite::save_Should_MakeSavedFileCurrent()
 void TestImageWrite::save_Should_KeepOldFile_When_SaveFails_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("unknown suffix") << "photo.xyz";
-    QTest::newRow("GIF has no writer") << "photo.gif";
-    QTest::newRow("no suffix") << "photo";
+    QTest::newRow("unknown suffix") << "photo.xyz"
+                                    << "Files ending in .xyz cannot be written.";
+    QTest::newRow("GIF has no writer") << "photo.gif"
+                                       << "Files ending in .gif cannot be written.";
+    QTest::newRow("no suffix") << "photo"
+                               << "The file name has no suffix that names an image format.";
 }
 
 void TestImageWrite::save_Should_KeepOldFile_When_SaveFails()
 {
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     const QString path = copyFixture(*folder, QStringLiteral("cat_451x300_exif_orientation1.jpg"), target);
     const QByteArray before = contentOf(path);
     MainWindow window;
@@ -353,7 +360,7 @@ void TestImageWrite::save_Should_KeepOldFile_When_SaveFails()
     const bool saved = window.saveFile(path, 85);
 
     QVERIFY(!saved);
-    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
+    QCOMPARE(*message, QStringLiteral("Cannot write file %1.\n%2").arg(path, reason));
     QCOMPARE(contentOf(path), before);
     QCOMPARE(window.windowFilePath(), currentFile);
     QVERIFY(window.isWindowModified());
@@ -398,7 +405,9 @@ void TestImageWrite::save_Should_KeepOldFile_When_WriteFails()
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     QVERIFY(!saved);
-    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
+    // The reason is the system's own text for a file over the size limit.
+    QVERIFY2(message->startsWith(QStringLiteral("Cannot write file %1.\n").arg(path)), qPrintable(*message));
+    QVERIFY(!message->endsWith(QLatin1Char('\n')));
     QCOMPARE(contentOf(path), before);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { target });
 #else

@@ -250,7 +250,9 @@ void TestMaskFiles::saveMask_Should_ShowError_When_WriteFails()
 
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
-    QCOMPARE(*message, QStringLiteral("Cannot write file %1.").arg(path));
+    // The reason is the system's own text for a file over the size limit.
+    QVERIFY2(message->startsWith(QStringLiteral("Cannot write file %1.\n").arg(path)), qPrintable(*message));
+    QVERIFY(!message->endsWith(QLatin1Char('\n')));
     QVERIFY(!QFile::exists(path));
 #endif
 }

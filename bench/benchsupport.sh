@@ -1,0 +1,28 @@
+# Shared by check-exact.sh and process-bench.sh (sourced, not run): finds the
+# build's programs and makes the input files of the real-photo workloads.
+
+bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo_dir=$(dirname "$bench_dir")
+
+# The first executable called $2 below the build folder $1.
+bench_find_program() {
+    local found
+    found=$(find "$1" -type f -name "$2" -perm -u+x -print -quit 2>/dev/null)
+    if [ -z "$found" ]; then
+        echo "no $2 below $1: build the project first" >&2
+        return 1
+    fi
+    echo "$found"
+}
+
+# Fetches the photos when missing, writes the workloads' files into
+# PHOTOS/inputs unless they are there, and prints that folder.
+bench_inputs_folder() {
+    local build=$1 photos inputs
+    photos=$("$bench_dir/fetch-photos.sh")
+    inputs="$photos/inputs"
+    if [ ! -s "$inputs/workloads.txt" ]; then
+        "$(bench_find_program "$build" bench_inputs)" "$photos" "$inputs" >&2
+    fi
+    echo "$inputs"
+}

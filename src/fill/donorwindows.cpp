@@ -1,0 +1,101 @@
+#include "donorwindows.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VELLIFY_SSE2 1
+#endif
+
+namespace {
+
+#ifdef VELLIFY_SSE2
+// The colour distances of four cells to one target, the target's channels
+// given as 16-bit lanes twice (one cell per half).
+inline __m128i cellDistances(const quint32* cells, __m128i targetChannels)
+{
+    const __m128i colourBits = _mm_set1_epi32(int(FillGrid::ColourBits));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i candidate = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+    // Words with a code above EmptyHole are greater than every bare colour.
+    const __m128i usable = _mm_cmpgt_epi32(candidate, colourBits);
+    const __m128i colour = _mm_and_si128(candidate, colourBits);
+    const __m128i low = _mm_sub_epi16(targetChannels, _mm_unpacklo_epi8(colour, zero));
+    const __m128i high = _mm_sub_epi16(targetChannels, _mm_unpackhi_epi8(colour, zero));
+    // Per cell: blue² + green² in one lane and red² in the next.
+    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, low));
+    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, high));
+    const __m128i even = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i squares = _mm_add_epi32(even, odd);
+    return _mm_or_si128(
+        _mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(FillGrid::MissingCellPenalty)));
+}
+#else
+inline int cellDistance(quint32 word, quint32 target)
+{
+    if (word < FillGrid::FirstUsableWord)
+        return FillGrid::MissingCellPenalty;
+    const int dr = int((target >> 16) & 0xFF) - int((word >> 16) & 0xFF);
+    const int dg = int((target >> 8) & 0xFF) - int((word >> 8) & 0xFF);
+    const int db = int(target & 0xFF) - int(word & 0xFF);
+    return dr * dr + dg * dg + db * db;
+}
+#endif
+
+}
+
+void DonorWindows::build(const quint32* words, int width, int height, const std::vector<qint32>& x,
+    const std::vector<qint32>& y, int latticeStepX, int latticeStepY)
+{
+    donorX = x;
+    donorY = y;
+    stepX = latticeStepX;
+    stepY = latticeStepY;
+    stride = (donorX.size() + 3) / 4 * 4;
+    constexpr int side = 2 * Radius + 1;
+    cells.assign(size_t(side * side) * stride, 0);
+    nearHoles.clear();
+    for (size_t donor = 0; donor < donorX.size(); ++donor) {
+        bool holdsHole = false;
+        for (int dy = -Radius; dy <= Radius; ++dy) {
+            const qint64 cellY = donorY[donor] + qint64(dy) * stepY;
+            if (cellY < 0 || cellY >= height)
+                continue;
+            for (int dx = -Radius; dx <= Radius; ++dx) {
+                const qint64 cellX = donorX[donor] + qint64(dx) * stepX;
+                if (cellX < 0 || cellX >= width)
+                    continue;
+                const quint32 word = words[size_t(cellX) + size_t(cellY) * size_t(width)];
+                cells[size_t(slotOf(dx, dy)) * stride + donor] = word;
+                holdsHole = holdsHole || (word >> FillGrid::CodeShift) <= FillGrid::FilledHole;
+            }
+        }
+        if (holdsHole)
+            nearHoles.push_back(int(donor));
+    }
+}
+
+void DonorWindows::blockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const
+{
+    const quint32* cells0 = &cells[size_t(windowSlots[0]) * stride];
+    const quint32* cells1 = &cells[size_t(windowSlots[1]) * stride];
+    const quint32* cells2 = &cells[size_t(windowSlots[2]) * stride];
+    const quint32* cells3 = &cells[size_t(windowSlots[3]) * stride];
+#ifdef VELLIFY_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i target0 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[0])), zero);
+    const __m128i target1 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[1])), zero);
+    const __m128i target2 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[2])), zero);
+    const __m128i target3 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[3])), zero);
+    for (size_t i = 0; i < stride; i += 4) {
+        const __m128i sum
+            = _mm_add_epi32(_mm_add_epi32(cellDistances(cells0 + i, target0), cellDistances(cells1 + i, target1)),
+                _mm_add_epi32(cellDistances(cells2 + i, target2), cellDistances(cells3 + i, target3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + i), sum);
+    }
+#else
+    for (size_t i = 0; i < stride; ++i) {
+        sums[i] = cellDistance(cells0[i], targets[0]) + cellDistance(cells1[i], targets[1])
+            + cellDistance(cells2[i], targets[2]) + cellDistance(cells3[i], targets[3]);
+    }
+#endif
+}

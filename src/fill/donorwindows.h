@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fillgrid.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+// A small, cache-resident copy of the surroundings of a level's random donors.
+//
+// Every hole of a level tries the same random donors in the same order, and
+// most of them are rejected after the first few neighbourhood entries. Those
+// entries are the nearest usable cells, a few lattice positions from the
+// donor. So the cell words around every random donor, up to Radius lattice
+// positions away, are copied once per level into one small array laid out
+// offset by offset: the words of all donors at one offset lie side by side,
+// and the first entries of a neighbourhood are scored against every donor at
+// once. The copy follows the grid: the only cells that change during a level
+// are its holes, and every filled hole is written into the windows that hold it.
+class DonorWindows {
+public:
+    // Lattice positions around a donor that the copy holds in each direction.
+    static constexpr int Radius = 4;
+
+    // Copies the windows of donors (grid positions on the lattice of steps
+    // stepX, stepY) from words, a grid of width x height cell words; cells
+    // outside the grid are copied as 0, an unusable word.
+    void build(const quint32* words, int width, int height, const std::vector<qint32>& donorX,
+        const std::vector<qint32>& donorY, int stepX, int stepY);
+
+    // The cell at grid position (x, y), a lattice position, now holds word.
+    void update(int x, int y, quint32 word)
+    {
+        for (int donor : nearHoles) {
+            const int dx = (x - donorX[size_t(donor)]) / stepX;
+            const int dy = (y - donorY[size_t(donor)]) / stepY;
+            if (dx >= -Radius && dx <= Radius && dy >= -Radius && dy <= Radius)
+                cells[size_t(slotOf(dx, dy)) * stride + size_t(donor)] = word;
+        }
+    }
+
+    // The slot of a lattice offset, or -1 when it lies outside the windows.
+    static int slotOf(int dx, int dy)
+    {
+        if (dx < -Radius || dx > Radius || dy < -Radius || dy > Radius)
+            return -1;
+        return (dy + Radius) * (2 * Radius + 1) + dx + Radius;
+    }
+
+    // Sets sums[i], for every donor i, to the colour distance of four
+    // neighbourhood entries: for each, the squared differences of the three
+    // channels between targets[e] (0xRRGGBB) and the donor's cell at
+    // windowSlots[e], or the missing-cell penalty where that cell is unusable.
+    // sums has room for the number of donors rounded up to a multiple of four.
+    void blockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const;
+
+    int count() const
+    {
+        return int(donorX.size());
+    }
+
+private:
+    std::vector<quint32> cells; // slot by slot, stride words each
+    size_t stride = 0; // the number of donors rounded up to a multiple of four
+    std::vector<qint32> donorX;
+    std::vector<qint32> donorY;
+    std::vector<int> nearHoles; // the donors whose windows hold a hole
+    int stepX = 1;
+    int stepY = 1;
+};

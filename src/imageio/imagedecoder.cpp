@@ -1,0 +1,270 @@
+#include "imagedecoder.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImage>
+#include <QStringList>
+
+#include <cstdio>
+#include <limits>
+#include <new>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct OpenedFormat {
+    const char* name;
+    const char* suffixes;
+};
+
+// The photo formats first, as the Open dialog has always listed them.
+constexpr OpenedFormat OpenedFormats[] = {
+    { "jpeg", "jpg jpeg" },
+    { "bmp", "bmp" },
+    { "png", "png" },
+    { "tiff", "tif tiff" },
+    { "gif", "gif" },
+    { "webp", "webp" },
+    { "pbm", "pbm" },
+    { "pgm", "pgm" },
+    { "ppm", "ppm" },
+    { "tga", "tga" },
+    { "wbmp", "wbmp" },
+    { "xbm", "xbm" },
+    { "xpm", "xpm" },
+};
+
+// Sends what is written to the error stream to the null device while it
+// lives. libpng reports a damaged file there itself, bypassing Qt's message
+// handler, so that is the only place it can be silenced.
+class ErrorStreamMute {
+public:
+    ErrorStreamMute()
+    {
+        const int errorStream = fileNumber(stderr);
+        if (errorStream < 0)
+            return;
+        std::fflush(stderr);
+        saved = duplicate(errorStream);
+        const int nullDevice = openNullDevice();
+        if (saved >= 0 && (nullDevice < 0 || redirect(nullDevice, errorStream) < 0)) {
+            closeFile(saved);
+            saved = -1;
+        }
+        if (nullDevice >= 0)
+            closeFile(nullDevice);
+    }
+
+    ~ErrorStreamMute()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        redirect(saved, fileNumber(stderr));
+        closeFile(saved);
+    }
+
+    ErrorStreamMute(const ErrorStreamMute&) = delete;
+    ErrorStreamMute& operator=(const ErrorStreamMute&) = delete;
+
+private:
+#ifdef Q_OS_WIN
+    static int fileNumber(FILE* stream)
+    {
+        return _fileno(stream);
+    }
+    static int duplicate(int file)
+    {
+        return _dup(file);
+    }
+    static int redirect(int from, int to)
+    {
+        return _dup2(from, to);
+    }
+    static int openNullDevice()
+    {
+        return _open("NUL", _O_WRONLY);
+    }
+    static void closeFile(int file)
+    {
+        _close(file);
+    }
+#else
+    static int fileNumber(FILE* stream)
+    {
+        return fileno(stream);
+    }
+    static int duplicate(int file)
+    {
+        return dup(file);
+    }
+    static int redirect(int from, int to)
+    {
+        return dup2(from, to);
+    }
+    static int openNullDevice()
+    {
+        return open("/dev/null", O_WRONLY);
+    }
+    static void closeFile(int file)
+    {
+        close(file);
+    }
+#endif
+
+    int saved = -1;
+};
+
+// A GIF is decoded onto its logical screen (bytes 6 to 9 of the file, little
+// endian); only a side given as 0 there takes the first frame's extent, which
+// is then what Qt reports.
+QSize gifSize(const QByteArray& content, const QSize& reported)
+{
+    if (content.size() < 10 || !reported.isValid())
+        return QSize();
+    const auto word = [&](int at) { return int(uchar(content.at(at))) | int(uchar(content.at(at + 1))) << 8; };
+    const int screenWidth = word(6);
+    const int screenHeight = word(8);
+    return QSize(
+        screenWidth != 0 ? screenWidth : reported.width(), screenHeight != 0 ? screenHeight : reported.height());
+}
+
+// The bytes of an open file, read rather than mapped: a file cut short by
+// another program while mapped would crash the reader. Empty for a file
+// beyond what a byte array holds (2 GB) or when memory is short.
+QByteArray contentOf(QFile* file)
+{
+    if (file->size() > std::numeric_limits<int>::max())
+        return QByteArray();
+    try {
+        return file->readAll();
+    } catch (const std::bad_alloc&) {
+        return QByteArray();
+    }
+}
+
+bool isOpened(const QByteArray& format)
+{
+    return !format.isEmpty() && ImageDecoder::formats().contains(format);
+}
+
+// The opened format whose suffix fileName has, or empty.
+QByteArray formatNamedBy(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const OpenedFormat& format : OpenedFormats) {
+        if (!suffix.isEmpty() && QString::fromLatin1(format.suffixes).split(QLatin1Char(' ')).contains(suffix))
+            return isOpened(format.name) ? QByteArray(format.name) : QByteArray();
+    }
+    return QByteArray();
+}
+
+// The format the bytes on device are read in, one of formats() or empty: the
+// one their content shows, else the one the name's suffix names if its reader
+// accepts them (a TGA has no signature, and an uncompressed one reads like a
+// cursor). Never GIF by the name, whose plug-in decodes a frame to tell. The
+// device is left at its start.
+QByteArray openedFormat(QIODevice* device, const QString& fileName)
+{
+    const QByteArray shown = QImageReader::imageFormat(device);
+    device->seek(0);
+    if (isOpened(shown))
+        return shown;
+    const QByteArray named = formatNamedBy(fileName);
+    if (named.isEmpty() || named == "gif")
+        return QByteArray();
+    const bool accepted = QImageReader(device, named).canRead();
+    device->seek(0);
+    return accepted ? named : QByteArray();
+}
+
+}
+
+ImageDecoder::ImageDecoder(const QString& fileName)
+    : file(fileName)
+{
+    const ErrorStreamMute mute;
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    content = contentOf(&file);
+    device.setBuffer(&content);
+    if (content.isEmpty() || !device.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray format = openedFormat(&device, fileName);
+    if (format.isEmpty())
+        return;
+    reader.setDevice(&device);
+    reader.setFormat(format);
+    // The orientation is applied from the Exif entry by the program's own
+    // table; Qt's transformation would also mirror and transpose.
+    reader.setAutoTransform(false);
+    const QSize reported = reader.size();
+    const QSize size = format == "gif" ? gifSize(content, reported) : reported;
+    if (!size.isEmpty())
+        trustedSize = size;
+}
+
+QList<QByteArray> ImageDecoder::formats()
+{
+    static const QList<QByteArray> opened = [] {
+        const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+        QList<QByteArray> names;
+        for (const OpenedFormat& format : OpenedFormats) {
+            if (readable.contains(QByteArray(format.name)))
+                names << QByteArray(format.name);
+        }
+        return names;
+    }();
+    return opened;
+}
+
+QString ImageDecoder::nameFilter()
+{
+    const QList<QByteArray> opened = formats();
+    QStringList patterns;
+    for (const OpenedFormat& format : OpenedFormats) {
+        if (!opened.contains(QByteArray(format.name)))
+            continue;
+        for (const QString& suffix : QString::fromLatin1(format.suffixes).split(QLatin1Char(' ')))
+            patterns << QStringLiteral("*.") + suffix;
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+bool ImageDecoder::canOpen(const QString& fileName)
+{
+    QFile file(fileName);
+    const ErrorStreamMute mute;
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray content = contentOf(&file);
+    QBuffer device(&content);
+    return device.open(QIODevice::ReadOnly) && !openedFormat(&device, fileName).isEmpty();
+}
+
+QSize ImageDecoder::size() const
+{
+    return trustedSize;
+}
+
+QImage ImageDecoder::read()
+{
+    if (trustedSize.isEmpty())
+        return QImage();
+    const ErrorStreamMute mute;
+    QImage image;
+    try {
+        if (!reader.read(&image) || image.size() != trustedSize)
+            return QImage();
+    } catch (const std::bad_alloc&) {
+        return QImage();
+    }
+    return image;
+}

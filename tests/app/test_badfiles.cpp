@@ -1,0 +1,299 @@
+// Every bad file in every role, in the program and in vellify-fill: a file is
+// either read or refused with the one message of its role, nothing crashes,
+// nothing else is printed, and what the program accepts by drag and drop is
+// what its reader opens.
+//
+// The bad files are the fixtures' broken ones and tests/data/badfiles, named
+// after the issue and what they broke (see the README there).
+
+#include "errorstreamcapture.h"
+#include "mainwindow.h"
+#include "modaldialogs.h"
+#include "scribblearea.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::fixture;
+using testsupport::testData;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+Run runCommand(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+// Files no reader may decode: the fixtures that cannot be read and the files
+// kept from issue 13. (Its GIF with a 16000 x 16000 screen is within the
+// photo size limit; it is a bomb only as a mask, below.)
+QStringList unreadableFiles()
+{
+    return { fixture(QStringLiteral("bad_empty.jpg")), fixture(QStringLiteral("bad_text_file.png")),
+        fixture(QStringLiteral("bad_truncated_in_header_100x100.jpg")),
+        fixture(QStringLiteral("bad_crc_idat_cat_112x75.png")), fixture(QStringLiteral("bomb_50000x50000_rgb8.png")),
+        testData(QStringLiteral("badfiles/13_mng_declares_100000x100000_crashed_decoder.mng")),
+        testData(QStringLiteral("badfiles/13_mng_declares_20000x20000_opened_past_size_limit.mng")),
+        testData(QStringLiteral("badfiles/13_gif_screen_20000x20000_first_frame_1x1.gif")),
+        testData(QStringLiteral("badfiles/13_fuzz_gif_bad_signature_658mb_decoded_to_detect_format.gif")) };
+}
+
+QString writeSelection(const QTemporaryDir& folder, const QString& name, QSize size)
+{
+    QImage selection(size, QImage::Format_ARGB32);
+    selection.fill(0);
+    selection.setPixel(size.width() / 2, size.height() / 2, 0xFFFF0000);
+    const QString path = folder.filePath(name);
+    return selection.save(path) ? path : QString();
+}
+
+void loadMaskFrom(MainWindow* window, const QString& path)
+{
+    testsupport::chooseFile(window, path);
+    window->loadMask();
+}
+
+}
+
+class TestBadFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void loadFile_Should_RefuseBadFile_data();
+    void loadFile_Should_RefuseBadFile();
+    void loadMask_Should_RefuseBadFile_data();
+    void loadMask_Should_RefuseBadFile();
+    void command_Should_RefuseBadFile_When_InAnyRole_data();
+    void command_Should_RefuseBadFile_When_InAnyRole();
+    void command_Should_PrintOneLine_When_PngIsDamaged_data();
+    void command_Should_PrintOneLine_When_PngIsDamaged();
+    void gifMask_Should_BeMeasuredByItsScreen();
+    void reading_Should_PrintNothing_When_FileOpens_data();
+    void reading_Should_PrintNothing_When_FileOpens();
+    void dragEnter_Should_AcceptWhatTheReaderOpens_data();
+    void dragEnter_Should_AcceptWhatTheReaderOpens();
+
+private:
+    std::unique_ptr<testsupport::TemporarySettings> settings;
+    QTemporaryDir folder;
+    QString photo112x75;
+    QString mask112x75;
+};
+
+void TestBadFiles::initTestCase()
+{
+    Q_INIT_RESOURCE(vellify);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // A clean photo of the damaged PNG's size, so that as a mask or donor it is
+    // decoded rather than refused by its size.
+    photo112x75 = folder.filePath(QStringLiteral("photo_112x75.png"));
+    QImage photo(112, 75, QImage::Format_RGB32);
+    photo.fill(0xFF808080);
+    QVERIFY(photo.save(photo112x75));
+    mask112x75 = writeSelection(folder, QStringLiteral("mask_112x75.png"), QSize(112, 75));
+    QVERIFY(!mask112x75.isEmpty());
+}
+
+void TestBadFiles::init()
+{
+    settings = std::make_unique<testsupport::TemporarySettings>();
+}
+
+void TestBadFiles::loadFile_Should_RefuseBadFile_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : unreadableFiles())
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+}
+
+void TestBadFiles::loadFile_Should_RefuseBadFile()
+{
+    QFETCH(QString, file);
+    MainWindow window;
+    const auto shown = testsupport::answerMessage(&window);
+    ErrorStreamCapture capture;
+
+    window.loadFile(file);
+    const QByteArray printed = capture.text();
+
+    QCOMPARE(*shown, QStringLiteral("Cannot read file %1.").arg(file));
+    QVERIFY(!window.canvas->image);
+    QCOMPARE(printed, QByteArray());
+}
+
+void TestBadFiles::loadMask_Should_RefuseBadFile_data()
+{
+    loadFile_Should_RefuseBadFile_data();
+}
+
+void TestBadFiles::loadMask_Should_RefuseBadFile()
+{
+    QFETCH(QString, file);
+    MainWindow window;
+    window.loadFile(photo112x75);
+    const auto shown = testsupport::answerMessage(&window);
+    ErrorStreamCapture capture;
+
+    loadMaskFrom(&window, file);
+    const QByteArray printed = capture.text();
+
+    QCOMPARE(*shown, QStringLiteral("Mask size not equal image size."));
+    QVERIFY(!window.canvas->maskRect.isValid());
+    QCOMPARE(printed, QByteArray());
+}
+
+void TestBadFiles::command_Should_RefuseBadFile_When_InAnyRole_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString output = folder.filePath(QStringLiteral("out.png"));
+    for (const QString& file : unreadableFiles()) {
+        const QString name = QFileInfo(file).fileName();
+        QTest::newRow(qPrintable(name + QStringLiteral(" as photo")))
+            << QStringList { QStringLiteral("--mask"), mask112x75, file, output };
+        QTest::newRow(qPrintable(name + QStringLiteral(" as mask")))
+            << QStringList { QStringLiteral("--mask"), file, photo112x75, output };
+        QTest::newRow(qPrintable(name + QStringLiteral(" as donor"))) << QStringList { QStringLiteral("--mask"),
+            mask112x75, QStringLiteral("--donor"), file, photo112x75, output };
+    }
+}
+
+void TestBadFiles::command_Should_RefuseBadFile_When_InAnyRole()
+{
+    QFETCH(QStringList, arguments);
+
+    const Run run = runCommand(QStringList { QStringLiteral("--quiet") } + arguments);
+
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.startsWith("vellify-fill: "), run.errors.constData());
+    QCOMPARE(run.errors.count('\n'), 1);
+    QVERIFY(!QFile::exists(arguments.last()));
+}
+
+void TestBadFiles::command_Should_PrintOneLine_When_PngIsDamaged_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("error");
+    const QString damaged = fixture(QStringLiteral("bad_crc_idat_cat_112x75.png"));
+    const QString output = folder.filePath(QStringLiteral("out.png"));
+
+    QTest::newRow("photo") << QStringList { QStringLiteral("--mask"), mask112x75, damaged, output }
+                           << QByteArray("vellify-fill: cannot read photo ") + damaged.toUtf8() + '\n';
+    QTest::newRow("mask") << QStringList { QStringLiteral("--mask"), damaged, photo112x75, output }
+                          << QByteArray("vellify-fill: cannot read mask ") + damaged.toUtf8() + '\n';
+    QTest::newRow("donor") << QStringList { QStringLiteral("--mask"), mask112x75, QStringLiteral("--donor"), damaged,
+        photo112x75, output }
+                           << QByteArray("vellify-fill: cannot read donor ") + damaged.toUtf8() + '\n';
+}
+
+void TestBadFiles::command_Should_PrintOneLine_When_PngIsDamaged()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, error);
+
+    const Run run = runCommand(QStringList { QStringLiteral("--quiet") } + arguments);
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, error);
+}
+
+void TestBadFiles::gifMask_Should_BeMeasuredByItsScreen()
+{
+    // Its first frame is 1 x 1, like the photo; its screen, what Qt decodes,
+    // is 16000 x 16000 (1 GB), and is refused before decoding.
+    const QString gif = testData(QStringLiteral("badfiles/13_gif_screen_16000x16000_first_frame_1x1.gif"));
+    const QString output = folder.filePath(QStringLiteral("out.png"));
+
+    const Run run = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), gif,
+        fixture(QStringLiteral("cat_1x1_rgb8.png")), output });
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors,
+        QByteArray("vellify-fill: mask ") + gif.toUtf8() + " is 16000 x 16000 pixels, the photo is 1 x 1\n");
+}
+
+void TestBadFiles::reading_Should_PrintNothing_When_FileOpens_data()
+{
+    QTest::addColumn<QString>("file");
+
+    // Damaged, but readable: the decoders warn about each of them.
+    QTest::newRow("damaged text chunk") << fixture(QStringLiteral("bad_crc_text_chunk_cat_112x75.png"));
+    QTest::newRow("JPEG cut in its scan") << fixture(QStringLiteral("bad_truncated_in_scan_cat_451x300.jpg"));
+    QTest::newRow("Exif of garbage") << fixture(QStringLiteral("bad_exif_garbage_cat_451x300.jpg"));
+}
+
+void TestBadFiles::reading_Should_PrintNothing_When_FileOpens()
+{
+    QFETCH(QString, file);
+    MainWindow window;
+    ErrorStreamCapture capture;
+
+    window.loadFile(file);
+    const QByteArray printed = capture.text();
+
+    QVERIFY(window.canvas->image);
+    QCOMPARE(printed, QByteArray());
+}
+
+void TestBadFiles::dragEnter_Should_AcceptWhatTheReaderOpens_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("accepted");
+
+    const auto local = [](const QString& path) { return QList<QUrl> { QUrl::fromLocalFile(path) }; };
+    const QString pngNamedJpg = folder.filePath(QStringLiteral("cat.jpg"));
+    QFile::copy(fixture(QStringLiteral("cat_1x1_rgb8.png")), pngNamedJpg);
+    const QString mngNamedPng = folder.filePath(QStringLiteral("animation.png"));
+    QFile::copy(
+        testData(QStringLiteral("badfiles/13_mng_declares_20000x20000_opened_past_size_limit.mng")), mngNamedPng);
+
+    QTest::newRow("JPEG") << local(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg"))) << true;
+    QTest::newRow("GIF") << local(fixture(QStringLiteral("coffee_300x200_indexed8.gif"))) << true;
+    QTest::newRow("PNG named .jpg") << local(pngNamedJpg) << true;
+    QTest::newRow("header of a bomb: refused when opened, with a message")
+        << local(fixture(QStringLiteral("bomb_50000x50000_rgb8.png"))) << true;
+    QTest::newRow("MNG") << local(
+        testData(QStringLiteral("badfiles/13_mng_declares_100000x100000_crashed_decoder.mng")))
+                         << false;
+    QTest::newRow("MNG named .png") << local(mngNamedPng) << false;
+    QTest::newRow("text named .png") << local(fixture(QStringLiteral("bad_text_file.png"))) << false;
+    QTest::newRow("missing file") << local(folder.filePath(QStringLiteral("gone.png"))) << false;
+    QTest::newRow("web link") << QList<QUrl> { QUrl(QStringLiteral("https://example.org/a.jpg")) } << false;
+    QTest::newRow("no URL") << QList<QUrl>() << false;
+}
+
+void TestBadFiles::dragEnter_Should_AcceptWhatTheReaderOpens()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, accepted);
+    MainWindow window;
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+
+    QApplication::sendEvent(&window, &enter);
+
+    QCOMPARE(enter.isAccepted(), accepted);
+}
+
+QTEST_MAIN(TestBadFiles)
+#include "test_badfiles.moc"
