@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,22 @@ void removeThumbnailDirectory(Exiv2::ExifData* exif)
             entry = exif->erase(entry);
         else
             ++entry;
+    }
+}
+
+// The pixel dimensions of the Exif go with the encoded picture, which may have
+// been turned upright or otherwise differ from the photo the Exif came from.
+// Only entries that are there are updated.
+void setPixelDimensions(Exiv2::ExifData* exif, long width, long height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const std::pair<const char*, long> dimensions[]
+        = { { "Exif.Photo.PixelXDimension", width }, { "Exif.Photo.PixelYDimension", height } };
+    for (const auto& dimension : dimensions) {
+        const auto entry = exif->findKey(Exiv2::ExifKey(dimension.first));
+        if (entry != exif->end())
+            *entry = uint32_t(dimension.second);
     }
 }
 
@@ -175,8 +192,11 @@ bool PhotoMetadata::writeInto(QByteArray* fileData) const
         image->readMetadata();
         image->setIptcData(programIptc());
         image->clearXmpData();
-        if (!exif->empty())
-            image->setExifData(*exif);
+        if (!exif->empty()) {
+            Exiv2::ExifData written = *exif;
+            setPixelDimensions(&written, image->pixelWidth(), image->pixelHeight());
+            image->setExifData(written);
+        }
         image->writeMetadata();
 
         Exiv2::BasicIo& io = image->io();
