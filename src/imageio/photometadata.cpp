@@ -10,27 +10,42 @@
 
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <utility>
 
 namespace {
 
 const char* const OrientationKey = "Exif.Image.Orientation";
 
-// The library reports odd files on stderr unless told otherwise.
-void muteLibraryLog()
+std::recursive_mutex xmpToolkitMutex;
+
+void lockXmpToolkit(void*, bool lock)
 {
-    static const bool muted = [] {
+    if (lock)
+        xmpToolkitMutex.lock();
+    else
+        xmpToolkitMutex.unlock();
+}
+
+// Once per process: the library reports odd files on stderr unless told
+// otherwise, and its XMP toolkit, which reading a photo with an XMP packet
+// uses, is not thread-safe unless handed a lock before its first use, and
+// photos may be read on several threads at once.
+void prepareLibrary()
+{
+    static const bool prepared = [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize(lockXmpToolkit);
         return true;
     }();
-    Q_UNUSED(muted);
+    Q_UNUSED(prepared);
 }
 
 // Runs one metadata step; an exception of the library (or a failed
 // allocation inside it) only makes the step fail.
 template <typename Step> bool guarded(Step step)
 {
-    muteLibraryLog();
+    prepareLibrary();
     try {
         step();
         return true;
