@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>لا توجد ذاكرة كافية لملء هذا التحديد.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>ستُستخدم اللغة الجديدة في المرة القادمة التي تشغّل فيها Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>جارٍ إنهاء عملية الملء الملغاة...</translation>
     </message>

@@ -336,6 +336,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Nicht genügend Arbeitsspeicher, um diese Auswahl zu füllen.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>Die neue Sprache wird beim nächsten Start von Vellify verwendet.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Abgebrochene Füllung wird abgeschlossen...</translation>
     </message>

@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>No hay memoria suficiente para rellenar esta selección.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>El nuevo idioma se usará la próxima vez que inicie Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Finalizando el relleno cancelado...</translation>
     </message>

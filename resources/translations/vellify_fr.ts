@@ -336,6 +336,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Mémoire insuffisante pour remplir cette sélection.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage de Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Finalisation du remplissage annulé...</translation>
     </message>

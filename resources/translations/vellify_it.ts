@@ -336,6 +336,10 @@ Salvare le modifiche?</translation>
         <translation>Memoria insufficiente per riempire questa selezione.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>La nuova lingua verrà usata al prossimo avvio di Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Completamento del riempimento annullato...</translation>
     </message>

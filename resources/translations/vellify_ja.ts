@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>この選択範囲を塗りつぶすためのメモリが不足しています。</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>新しい言語は、次に Vellify を起動したときに使用されます。</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>キャンセルした塗りつぶしを終了しています...</translation>
     </message>

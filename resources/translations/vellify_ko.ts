@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>메모리가 부족하여 이 선택 영역을 채울 수 없습니다.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>새 언어는 다음에 Vellify를 시작할 때 사용됩니다.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>취소된 채우기를 마무리하는 중...</translation>
     </message>

@@ -336,6 +336,10 @@ Vil du lagre endringene?</translation>
         <translation>Ikke nok minne til å fylle dette utvalget.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>Det nye språket blir brukt neste gang du starter Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Avslutter den avbrutte fyllingen...</translation>
     </message>

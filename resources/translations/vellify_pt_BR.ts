@@ -336,6 +336,10 @@ Deseja salvar as alterações?</translation>
         <translation>Memória insuficiente para preencher esta seleção.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>O novo idioma será usado na próxima vez que você iniciar o Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Concluindo o preenchimento cancelado...</translation>
     </message>

@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>Недостаточно памяти для заполнения этого выделения.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>Новый язык будет использоваться при следующем запуске Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Завершение отменённого заполнения...</translation>
     </message>

@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>Нема довољно меморије за попуњавање овог избора.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>Нови језик ће се користити при следећем покретању програма Vellify.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>Завршавање отказаног попуњавања...</translation>
     </message>

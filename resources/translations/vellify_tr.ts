@@ -336,6 +336,10 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <translation>Bu seçimi doldurmak için yeterli bellek yok.</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>Yeni dil, Vellify&apos;ı bir sonraki başlatışınızda kullanılacak.</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>İptal edilen doldurma sonlandırılıyor...</translation>
     </message>

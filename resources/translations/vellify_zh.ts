@@ -336,6 +336,10 @@ Do you want to save your changes?</source>
         <translation>内存不足，无法填充此选区。</translation>
     </message>
     <message>
+        <source>The new language will be used the next time you start Vellify.</source>
+        <translation>新语言将在下次启动 Vellify 时使用。</translation>
+    </message>
+    <message>
         <source>Finishing the cancelled fill...</source>
         <translation>正在结束已取消的填充...</translation>
     </message>

@@ -25,7 +25,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
@@ -34,6 +36,7 @@ MainWindow::MainWindow()
     , debugTiming(false)
     , keepUnchangedJpegAreas(true)
     , wasIndexed8(false)
+    , fitToWindow(false)
     , cancelRequested(false)
     , levelCount(1)
     , levelsDone(0)
@@ -63,6 +66,7 @@ MainWindow::MainWindow()
     scrollArea->setWidget(canvas);
     scrollArea->setWidgetResizable(true);
     canvas->installEventFilter(scrollArea);
+    scrollArea->installEventFilter(this);
 
     setMinimumSize(900, 600);
     setCentralWidget(scrollArea);
@@ -179,10 +183,47 @@ void MainWindow::updateActions()
 
 void MainWindow::showError(const QString& text)
 {
+    showMessage(text);
+}
+
+void MainWindow::showMessage(const QString& text)
+{
     MessageDlg box(this);
     box.messageLabel->setText(text);
     box.buttonBox->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     box.exec();
+}
+
+void MainWindow::whenShown(std::function<void()> step)
+{
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed()) {
+        step();
+        return;
+    }
+    stepsWhenShown.append(std::move(step));
+    window->installEventFilter(this);
+}
+
+void MainWindow::runStepsWhenShown()
+{
+    // After the expose event has been handled: a step may open a modal dialog.
+    QTimer::singleShot(0, this, [this]() {
+        const QVector<std::function<void()>> steps = std::move(stepsWhenShown);
+        stepsWhenShown.clear();
+        for (const auto& step : steps)
+            step();
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scrollArea && event->type() == QEvent::Resize)
+        keepFitted();
+    else if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && !stepsWhenShown.isEmpty())
+        runStepsWhenShown();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* MainWindow::makeAction(const QString& text, const QString& statusTip)

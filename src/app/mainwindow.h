@@ -5,12 +5,15 @@
 #include "photosource.h"
 
 #include <QMainWindow>
+#include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class AboutDlg;
 class AbstractTool;
 class DraggableScrollArea;
+class HelpBarLabel;
 class ImageChangeCommand;
 class LassoTool;
 class LineTool;
@@ -65,6 +68,12 @@ public:
     void createStatusBar();
     void updateActions();
     void showError(const QString& text);
+    // A modal box with text and "OK", for what is not an error.
+    void showMessage(const QString& text);
+    // Runs step once the window is on screen with the size the window manager
+    // gave it (at once if it already is), so that what step shows is fitted to
+    // and centred on the window as the user sees it.
+    void whenShown(std::function<void()> step);
 
     QMenu* fileMenu;
     QMenu* editMenu;
@@ -86,6 +95,9 @@ public:
     // Save keeps the unchanged areas of a photo opened from a JPEG file
     // exactly when it saves it as a JPEG.
     bool keepUnchangedJpegAreas;
+    // The locale read at start-up, whose language the texts are in until the
+    // next start.
+    QString runningLocale;
     SettingsDlg* settingsDlg;
     QAction* preferencesAct;
 
@@ -98,6 +110,9 @@ public:
     bool maybeSave();
     void updateRecentFileActions();
 
+    // The file the photo was opened from or last saved to; empty while there
+    // is none (no photo, or a pasted one).
+    QString currentFile;
     QMenu* recentFilesMenu;
     QToolBar* editToolBar;
     QAction* openAct;
@@ -156,6 +171,10 @@ public:
     QAction* normalSizeAct;
     QAction* zoomToFitAct;
     QToolButton* viewOriginalButton;
+    // Set by Zoom to Fit, cleared by any other zoom: while set, the photo is
+    // fitted again whenever the view changes its size (the window being
+    // maximised by the window manager after start-up, tool bars appearing).
+    bool fitToWindow;
 
 public slots:
     void zoomIn();
@@ -241,7 +260,7 @@ public:
     void createHelpDock();
 
     QDockWidget* helpDock;
-    QLabel* helpLabel;
+    HelpBarLabel* helpLabel;
     QToolBar* helpToolBar;
     AboutDlg* aboutDlg;
     WelcomeDlg* welcomeDlg;
@@ -258,6 +277,7 @@ public slots:
     void showHidetoggled(bool checked);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -270,6 +290,9 @@ private:
     QToolBar* addLeftToolBar();
     static void nameToolButton(QToolBar* toolBar, QAction* action, const QString& objectName);
     static QIcon iconWithDisabled(const QString& normal, const QString& disabled);
+    void runStepsWhenShown();
+
+    QVector<std::function<void()>> stepsWhenShown;
 
     // Preferences
     void createPreferencesActions();
@@ -299,6 +322,7 @@ private:
     void addViewOriginalToFileToolBar();
     void createViewToolBar();
     void updateViewActions(bool hasImage);
+    void keepFitted();
 
     // Tools and modes
     void createTools();

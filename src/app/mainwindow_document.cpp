@@ -156,6 +156,7 @@ void MainWindow::updateDocumentActions(bool hasImage)
 void MainWindow::setCurrentFile(const QString& fileName)
 {
     setWindowModified(false);
+    currentFile = fileName;
     if (fileName.isEmpty()) {
         setWindowFilePath(picturesFolder());
         return;
@@ -206,12 +207,12 @@ bool MainWindow::maybeSave()
     question.buttonBox->addButton(tr("Yes"), QDialogButtonBox::YesRole);
     question.buttonBox->addButton(tr("No"), QDialogButtonBox::NoRole);
     question.buttonBox->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    // Only an explicit No discards the changes: Escape and the window's close
+    // button end the question without a button, and mean Cancel.
     const int answer = question.exec();
-    if (answer == QDialogButtonBox::RejectRole)
-        return false;
     if (answer == QDialogButtonBox::YesRole)
         return saveAs();
-    return true;
+    return answer == QDialogButtonBox::NoRole;
 }
 
 bool MainWindow::closeImage()

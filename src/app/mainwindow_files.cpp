@@ -161,6 +161,9 @@ void MainWindow::installImage(QImage* image)
 
 bool MainWindow::save()
 {
+    // A pasted photo has no file yet: its window file path is the pictures folder.
+    if (currentFile.isEmpty())
+        return saveAs();
     return saveFile(
         windowFilePath(), defaultQuality, keepUnchangedJpegAreas ? JpegAreas::KeepUnchanged : JpegAreas::EncodeAll);
 }

@@ -155,16 +155,14 @@ void MainWindow::vellifyFinished()
 
     const bool cancelled = progressDialog->wasCanceled() || output.status == FillStatus::Cancelled;
     if (cancelled || output.status == FillStatus::OutOfMemory) {
-        // The photo was never written, so there is nothing to restore.
+        // The photo was never written, so there is nothing to restore, and its
+        // modified state stays as it was.
         delete pendingImageChange;
         pendingImageChange = nullptr;
         progressDialog->reset();
         resumeInput();
-        if (output.status == FillStatus::OutOfMemory && !cancelled) {
+        if (output.status == FillStatus::OutOfMemory && !cancelled)
             showError(tr("Not enough memory to fill this selection."));
-            return;
-        }
-        setWindowModified(true);
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "aboutdlg.h"
+#include "helpbarlabel.h"
 #include "lassotool.h"
 #include "linetool.h"
 #include "magicwandtool.h"
@@ -28,6 +29,54 @@ namespace {
 QString linkStart(const QString& page)
 {
     return QStringLiteral("<a href='") + vendorPage(page) + QStringLiteral("' style='color: #307AD3;'>");
+}
+
+// What the help bar says, by state; see MainWindow::updateHelp().
+enum class HelpTopic { OpenImage, DonorArea, Eraser, Marker, Lasso, PolygonalLasso, MagicWand, GuideLines };
+
+const HelpTopic AllHelpTopics[] = { HelpTopic::OpenImage, HelpTopic::DonorArea, HelpTopic::Eraser, HelpTopic::Marker,
+    HelpTopic::Lasso, HelpTopic::PolygonalLasso, HelpTopic::MagicWand, HelpTopic::GuideLines };
+
+QString helpText(HelpTopic topic)
+{
+    switch (topic) {
+    case HelpTopic::OpenImage:
+        return MainWindow::tr("Open image.");
+    case HelpTopic::DonorArea:
+        return QStringLiteral("<p>")
+            + MainWindow::tr(
+                "Donor area (Green) allows you to control which pixels are used to fill the selection area. ")
+            + linkStart(QStringLiteral("/vellify-how-to-change-donor-area.html")) + MainWindow::tr("Read the tutorial")
+            + QStringLiteral("</a></p>");
+    case HelpTopic::Eraser:
+        return MainWindow::tr("Erase the unwanted selection.");
+    case HelpTopic::Marker:
+        return MainWindow::tr("Select the unwanted object by simply painting over it.");
+    case HelpTopic::Lasso:
+        return QStringLiteral("<p>")
+            + MainWindow::tr(
+                "The Lasso Tool is easy to use and understand.<br>You simply drag a freehand selection around the "
+                "object or area you want to select, similar to the way you would outline something on a piece of "
+                "paper with a pencil.")
+            + QStringLiteral("</p>");
+    case HelpTopic::PolygonalLasso:
+        return MainWindow::tr("Polygonal Lasso tool allows to creates polygonal selection.");
+    case HelpTopic::MagicWand:
+        return QStringLiteral("<p>")
+            + MainWindow::tr(
+                "The Magic Wand tool automatically selects an area based on color values and the tolerance setting.")
+            + QStringLiteral("<br>")
+            + MainWindow::tr("Tolerance determines the range of colors that will be selected when you click on the "
+                             "initial point.<br>The higher the tolerance, the larger the resulting selection.")
+            + QStringLiteral("</p>");
+    case HelpTopic::GuideLines:
+        return QStringLiteral("<p>")
+            + MainWindow::tr("The Guide Lines tool is for those complicated images where the object you want to "
+                             "remove has two different kinds of background. ")
+            + linkStart(QStringLiteral("/vellify-how-to-use-guide-lines.html")) + MainWindow::tr("Read the tutorial")
+            + QStringLiteral("</a></p>");
+    }
+    return QString();
 }
 
 }
@@ -61,10 +110,15 @@ void MainWindow::createHelpDock()
     addDockWidget(Qt::BottomDockWidgetArea, helpDock);
     helpDock->setTitleBarWidget(new QWidget(helpDock));
 
-    helpLabel = new QLabel(helpDock);
-    helpLabel->setTextFormat(Qt::RichText);
+    // Wrapped, and as tall as its longest text at the window's width, so the
+    // photo above does not move when the text changes.
+    helpLabel = new HelpBarLabel(helpDock);
     helpLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
     helpLabel->setOpenExternalLinks(true);
+    QStringList texts;
+    for (const HelpTopic topic : AllHelpTopics)
+        texts << helpText(topic);
+    helpLabel->setPossibleTexts(texts);
     helpDock->setWidget(helpLabel);
     connect(canvas, &ScribbleArea::maskChanged, this, &MainWindow::updateHelp);
 }
@@ -112,7 +166,7 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (welcomeDlg->showOnStartupCheckBox->isChecked())
-        welcome();
+        whenShown([this]() { welcome(); });
 }
 
 void MainWindow::showHidetoggled(bool checked)
@@ -127,41 +181,24 @@ void MainWindow::updateHelp()
     const bool hasSelection = mask.left() <= mask.right() && mask.top() <= mask.bottom();
     const AbstractTool* tool = canvas->tool;
 
-    QString text;
-    if (!canvas->image) {
-        text = tr("Open image.");
-    } else if (hasSelection) {
-        text = QStringLiteral("<p>")
-            + tr("Donor area (Green) allows you to control which pixels are used to fill the selection area. ")
-            + linkStart(QStringLiteral("/vellify-how-to-change-donor-area.html")) + tr("Read the tutorial")
-            + QStringLiteral("</a></p>");
-    } else if (tool == markerTool && canvas->eraser == 1) {
-        text = tr("Erase the unwanted selection.");
-    } else if (tool == markerTool) {
-        text = tr("Select the unwanted object by simply painting over it.");
-    } else if (tool == lassoTool) {
-        text = QStringLiteral("<p>")
-            + tr("The Lasso Tool is easy to use and understand.<br>You simply drag a freehand selection around the "
-                 "object or area you want to select, similar to the way you would outline something on a piece of "
-                 "paper with a pencil.")
-            + QStringLiteral("</p>");
-    } else if (tool == polygonalLassoTool) {
-        text = tr("Polygonal Lasso tool allows to creates polygonal selection.");
-    } else if (tool == magicWandTool) {
-        text = QStringLiteral("<p>")
-            + tr("The Magic Wand tool automatically selects an area based on color values and the tolerance setting.")
-            + QStringLiteral("<br>")
-            + tr("Tolerance determines the range of colors that will be selected when you click on the initial "
-                 "point.<br>The higher the tolerance, the larger the resulting selection.")
-            + QStringLiteral("</p>");
-    } else if (tool == lineTool) {
-        text = QStringLiteral("<p>")
-            + tr("The Guide Lines tool is for those complicated images where the object you want to remove has two "
-                 "different kinds of background. ")
-            + linkStart(QStringLiteral("/vellify-how-to-use-guide-lines.html")) + tr("Read the tutorial")
-            + QStringLiteral("</a></p>");
-    } else {
+    HelpTopic topic;
+    if (!canvas->image)
+        topic = HelpTopic::OpenImage;
+    else if (hasSelection)
+        topic = HelpTopic::DonorArea;
+    else if (tool == markerTool && canvas->eraser == 1)
+        topic = HelpTopic::Eraser;
+    else if (tool == markerTool)
+        topic = HelpTopic::Marker;
+    else if (tool == lassoTool)
+        topic = HelpTopic::Lasso;
+    else if (tool == polygonalLassoTool)
+        topic = HelpTopic::PolygonalLasso;
+    else if (tool == magicWandTool)
+        topic = HelpTopic::MagicWand;
+    else if (tool == lineTool)
+        topic = HelpTopic::GuideLines;
+    else
         return;
-    }
-    helpLabel->setText(text);
+    helpLabel->setText(helpText(topic));
 }

@@ -7,6 +7,7 @@
 #include "qualitydlg.h"
 #include "settingsdlg.h"
 #include "sliderspinbox.h"
+#include "startup.h"
 #include "welcomedlg.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@ void MainWindow::readSettings()
     markerSizeBox->slider->setValue(settings.value(QStringLiteral("MarkerSize"), 20).toInt());
     autoAdjustMarkerSize = settings.value(QStringLiteral("AutoAdjustMarkerSize"), true).toBool();
     locale = settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
+    runningLocale = locale;
     debugTiming = settings.value(QStringLiteral("Debug"), false).toBool();
     magicWandTool->tolerance = settings.value(QStringLiteral("MagicWandTolerance"), 32).toInt();
     toleranceBox->slider->setValue(magicWandTool->tolerance);
@@ -80,4 +82,7 @@ void MainWindow::settings()
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheckBox->isChecked();
     keepUnchangedJpegAreas = settingsDlg->keepJpegAreasCheckBox->isChecked();
     writeSettings();
+    // The texts are translated once, at start-up.
+    if (startup::catalogueFile(locale) != startup::catalogueFile(runningLocale))
+        showMessage(tr("The new language will be used the next time you start Vellify."));
 }

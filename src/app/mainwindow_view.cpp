@@ -28,7 +28,11 @@ void MainWindow::createViewActions()
     zoomInAct = makeAction(tr("Zoom In"), tr("Zoom In"));
     zoomInAct->setIcon(
         iconWithDisabled(QStringLiteral(":/img/zoom-in.svg"), QStringLiteral(":/img/zoom-in-disabled.svg")));
-    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
+    // Ctrl+= as well: "+" shares its key with "=" on many keyboards, and the
+    // standard binding would need Shift too.
+    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    zoomInKeys << QKeySequence(Qt::CTRL + Qt::Key_Equal);
+    zoomInAct->setShortcuts(zoomInKeys);
     connect(zoomInAct, &QAction::triggered, this, &MainWindow::zoomIn);
 
     zoomOutAct = makeAction(tr("Zoom Out"), tr("Zoom Out"));
@@ -95,6 +99,7 @@ void MainWindow::updateViewActions(bool hasImage)
 
 void MainWindow::zoomIn()
 {
+    fitToWindow = false;
     canvas->setZoomFactor(float(double(canvas->zoomFactor) + ZoomStep));
     canvas->tool->updateCursor();
     centerView();
@@ -102,6 +107,7 @@ void MainWindow::zoomIn()
 
 void MainWindow::zoomOut()
 {
+    fitToWindow = false;
     canvas->setZoomFactor(float(double(canvas->zoomFactor) - ZoomStep));
     canvas->tool->updateCursor();
     centerView();
@@ -109,6 +115,7 @@ void MainWindow::zoomOut()
 
 void MainWindow::normalSize()
 {
+    fitToWindow = false;
     canvas->setZoomFactor(1.0f);
     canvas->tool->updateCursor();
     centerView();
@@ -123,6 +130,13 @@ void MainWindow::zoomToFit()
     const float fy = float(viewport.height()) / float(canvas->image->height());
     canvas->setZoomFactor(qMin(fx, fy));
     canvas->tool->updateCursor();
+    fitToWindow = true;
+}
+
+void MainWindow::keepFitted()
+{
+    if (fitToWindow)
+        zoomToFit();
 }
 
 void MainWindow::centerView()
@@ -143,6 +157,8 @@ void MainWindow::zoomFactorChanged(float zoomFactor)
 
 void MainWindow::ensureVisible(QPoint pos, QPoint globalPos)
 {
+    // Sent after a wheel zoom.
+    fitToWindow = false;
     const QPoint v = scrollArea->viewport()->mapFromGlobal(globalPos);
     scrollArea->horizontalScrollBar()->setValue(pos.x() - v.x());
     scrollArea->verticalScrollBar()->setValue(pos.y() - v.y());

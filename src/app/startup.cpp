@@ -1,6 +1,8 @@
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -15,6 +17,25 @@ QString storedLocaleName()
 bool loadCatalogue(QTranslator& translator, const QString& localeName)
 {
     return translator.load(QStringLiteral("vellify_") + localeName, QStringLiteral(":/translations"));
+}
+
+QString catalogueFile(const QString& localeName)
+{
+    QTranslator translator;
+    return loadCatalogue(translator, localeName) ? translator.filePath() : QString();
+}
+
+bool loadQtCatalogue(QTranslator& translator, const QString& localeName)
+{
+    // By locale rather than by name: "zh" then finds the catalogue of zh_CN.
+    const QLocale locale(localeName);
+    const QStringList folders = { QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) };
+    for (const QString& folder : folders) {
+        if (translator.load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder))
+            return true;
+    }
+    return false;
 }
 
 QString styleSheetText()

@@ -14,6 +14,15 @@ QString storedLocaleName();
 // usual fallback (de_DE finds vellify_de.qm); false leaves the texts English.
 bool loadCatalogue(QTranslator& translator, const QString& localeName);
 
+// The catalogue loadCatalogue() finds for localeName; empty for English.
+QString catalogueFile(const QString& localeName);
+
+// Loads Qt's own catalogue for localeName (the file dialogs' texts, key names
+// in shortcuts): from the "translations" folder next to the program, where an
+// installation on Windows puts it, else from Qt's installed translations.
+// False when there is none for that language.
+bool loadQtCatalogue(QTranslator& translator, const QString& localeName);
+
 // The embedded style sheet up to its first NUL byte, as UTF-8; empty when the
 // resource is missing.
 QString styleSheetText();

@@ -11,6 +11,7 @@ ClearCommand::ClearCommand(ScribbleArea* area)
     , donorFile(nullptr)
     , maskRect(area->maskRect)
     , donorRect(area->donorRect)
+    , defaultDonor(area->defaultDonor)
 {
     if (maskRect.isValid())
         maskFile = undofile::store(area, area->maskImage->copy(maskRect));
@@ -36,6 +37,7 @@ void ClearCommand::undo()
         area->donorRect = donorRect;
         area->updateImageRect(donorRect);
     }
+    area->defaultDonor = defaultDonor;
 }
 
 void ClearCommand::redo()
@@ -50,4 +52,5 @@ void ClearCommand::redo()
         area->updateImageRect(donorRect);
     }
     area->donorRect = QRect();
+    area->defaultDonor = true;
 }

@@ -6,7 +6,8 @@
 class QTemporaryFile;
 class ScribbleArea;
 
-// Empties the mask and donor layers; undo brings both back with their rectangles.
+// Empties the mask and donor layers; undo brings both back with their
+// rectangles and whether the donor area was the user's.
 class ClearCommand : public QUndoCommand {
 public:
     explicit ClearCommand(ScribbleArea* area);
@@ -20,4 +21,5 @@ public:
     QTemporaryFile* donorFile;
     QRect maskRect;
     QRect donorRect;
+    bool defaultDonor;
 };

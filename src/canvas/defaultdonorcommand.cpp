@@ -7,16 +7,39 @@
 
 #include <QTemporaryFile>
 
+namespace {
+
+// True when a donor pixel lies under a mask pixel inside r.
+bool donorUnderMask(const QImage& donor, const QImage& mask, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (donorRow[x] != 0 && maskRow[x] == LayerPixels::MaskWord)
+                return true;
+        }
+    }
+    return false;
+}
+
+}
+
 DefaultDonorCommand::DefaultDonorCommand(ScribbleArea* area, QUndoCommand* parent)
     : QUndoCommand(parent)
     , area(area)
     , previousDonorRect(area->donorRect)
     , previousDonorFile(nullptr)
+    , keepsUserDonor(!area->defaultDonor && previousDonorRect.isValid())
 {
-    // Only a donor painted by the user needs its pixels; a default one is
-    // rebuilt from its rectangle.
-    if (!area->defaultDonor && previousDonorRect.isValid())
-        previousDonorFile = undofile::store(area, area->donorImage->copy(previousDonorRect));
+    if (!keepsUserDonor)
+        return;
+    // Only the part of the user's donor that lies under the selection changes.
+    const QRect common = previousDonorRect.intersected(area->maskRect);
+    if (!common.isEmpty() && donorUnderMask(*area->donorImage, *area->maskImage, common)) {
+        clearedRect = common;
+        previousDonorFile = undofile::store(area, area->donorImage->copy(clearedRect));
+    }
 }
 
 DefaultDonorCommand::~DefaultDonorCommand()
@@ -26,6 +49,13 @@ DefaultDonorCommand::~DefaultDonorCommand()
 
 void DefaultDonorCommand::redo()
 {
+    if (keepsUserDonor) {
+        if (clearedRect.isValid()) {
+            area->clearDonorUnderMask(clearedRect);
+            area->updateImageRect(clearedRect);
+        }
+        return;
+    }
     const QRect replaced = area->donorRect;
     area->donorRect = paintDonorRegion();
     area->defaultDonor = true;
@@ -36,18 +66,24 @@ void DefaultDonorCommand::redo()
 
 void DefaultDonorCommand::undo()
 {
-    // Every donor pixel lies inside donorRect: clearing it clears the layer.
-    LayerPixels::fillRect(area->donorImage, area->donorRect, 0);
-    if (!previousDonorRect.isValid()) {
-        area->defaultDonor = true;
-    } else if (previousDonorFile) {
-        undofile::restore(area, previousDonorFile, area->donorImage, previousDonorRect);
+    if (keepsUserDonor) {
+        if (previousDonorFile) {
+            undofile::restore(area, previousDonorFile, area->donorImage, clearedRect);
+            area->updateImageRect(clearedRect);
+        }
+        area->donorRect = previousDonorRect;
         area->defaultDonor = false;
-    } else {
+        return;
+    }
+    // Every donor pixel lies inside donorRect: clearing it clears the layer. A
+    // previous default area made of several rectangles comes back as the one
+    // rectangle that bounds them.
+    LayerPixels::fillRect(area->donorImage, area->donorRect, 0);
+    if (previousDonorRect.isValid()) {
         LayerPixels::fillRect(area->donorImage, previousDonorRect, LayerPixels::DonorWord);
         area->clearDonorUnderMask(previousDonorRect);
-        area->defaultDonor = true;
     }
+    area->defaultDonor = true;
     area->donorRect = previousDonorRect;
     area->update();
 }

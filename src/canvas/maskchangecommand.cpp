@@ -51,6 +51,7 @@ void MaskChangeCommand::setChangedRect(const QRect& rect)
     // Whatever the creator announced it would change belongs to the edit too.
     changedRect = rect.united(backup.savedArea()).intersected(editedLayer()->rect());
     oldBoundingRect = layer == ScribbleArea::DonorMode ? area->donorRect : area->maskRect;
+    oldDefaultDonor = area->defaultDonor;
 
     const QRect common = changedRect.intersected(oldBoundingRect);
     if (!common.isEmpty()) {
@@ -95,10 +96,15 @@ void MaskChangeCommand::restoreBoundingRect(bool restored)
     // Without the before-state the edit stays in the layer, and the rectangle
     // must still hold it.
     const QRect r = restored ? oldBoundingRect : oldBoundingRect.united(changedRect);
-    if (layer == ScribbleArea::DonorMode)
+    if (layer == ScribbleArea::DonorMode) {
         area->donorRect = r;
-    else
+        // Back to the donor area's owner before the edit: the user's, or the
+        // default computation's, which follows the selection again.
+        if (restored)
+            area->defaultDonor = oldDefaultDonor;
+    } else {
         area->setMaskRect(r);
+    }
 }
 
 void MaskChangeCommand::redo()

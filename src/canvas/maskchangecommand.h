@@ -53,6 +53,8 @@ public:
     QImage snapshot;
     QRect changedRect;
     QRect oldBoundingRect;
+    // The canvas's defaultDonor before a donor-layer edit, which undo restores.
+    bool oldDefaultDonor = true;
     QTemporaryFile* undoFile;
 
 protected:

@@ -209,11 +209,13 @@ void ScribbleArea::setLines(const QVector<QLine>& v)
 
 void ScribbleArea::updateDonorRect(const QRect& changed, bool erasing)
 {
-    defaultDonor = false;
     QRect r = donorRect.united(changed);
     if (erasing)
         r = layerContentRect(donorImage, r);
     donorRect = r;
+    // The donor is now the user's; erased to nothing, it is no one's, and the
+    // next selection change computes the default donor area again.
+    defaultDonor = !r.isValid();
     clearDonorUnderMask(changed);
 }
 
@@ -348,14 +350,21 @@ void ScribbleArea::wheelEvent(QWheelEvent* event)
 {
     if (!image)
         return;
+    // Taken, or the scroll area would scroll the view by three lines as well.
+    event->accept();
     // The angle delta of the dominant direction, as QWheelEvent::delta() gives it.
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     const float zoom = float(double(zoomFactor) + delta * ZoomPerWheelUnit);
-    const QPoint pixel = widgetToImage(event->position().toPoint());
+    // The photo point under the pointer, to the fraction of a pixel, so that
+    // notch after notch it stays under the pointer instead of creeping towards
+    // a pixel's corner.
+    const QPointF local = event->position();
+    const QPointF photoPoint((float(local.x()) - offsetX()) / zoomFactor, (float(local.y()) - offsetY()) / zoomFactor);
     setZoomFactor(zoom);
     tool->updateCursor();
-    emit ensureVisible(imageToWidget(pixel), event->globalPosition().toPoint());
+    const QPointF moved(photoPoint.x() * zoomFactor + offsetX(), photoPoint.y() * zoomFactor + offsetY());
+    emit ensureVisible(moved.toPoint(), event->globalPosition().toPoint());
 }
 
 void ScribbleArea::resizeEvent(QResizeEvent*)

@@ -1,6 +1,9 @@
+#include "filloptions.h"
 #include "headlessfill.h"
+#include "stopsignal.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -31,14 +34,28 @@ bool stderrIsTerminal()
 #endif
 }
 
-// The command lives for one fill, and a fill allocates and frees photo-sized
-// buffers one after the other: the decoders', the layers', the engine's, the
-// encoder's. Handed back to the system when freed, each new one is faulted in
-// page by page afresh, and in a virtual machine those faults cost about as
-// much as the decoding. So freed memory stays in the heap for the next
-// buffer, and the first gigabyte the heap grows into is laid on huge pages
-// (pages it never touches cost nothing). The program keeps the C library's
-// default: it lives for hours.
+// A descriptor of its own for the command's error stream: while a photo is
+// decoded, the decoders' own error output is sent to the null device, which a
+// batch's lines written at the same time from another thread must not be.
+int errorStreamCopy()
+{
+#ifdef Q_OS_WIN
+    return _dup(_fileno(stderr));
+#else
+    return dup(fileno(stderr));
+#endif
+}
+
+// A call for one photo lives for one fill, and a fill allocates and frees
+// photo-sized buffers one after the other: the decoders', the layers', the
+// engine's, the encoder's. Handed back to the system when freed, each new one
+// is faulted in page by page afresh, and in a virtual machine those faults
+// cost about as much as the decoding. So freed memory stays in the heap for
+// the next buffer, and the first gigabyte the heap grows into is laid on huge
+// pages (pages it never touches cost nothing). A batch keeps the C library's
+// default: it fills photos side by side within the memory the system reports
+// free, which memory kept in the heap would hide from it; so does the
+// program, which lives for hours.
 void keepHeapForOneFill()
 {
 #if defined(__linux__) && defined(__GLIBC__)
@@ -56,6 +73,14 @@ void keepHeapForOneFill()
 #endif
 }
 
+bool isCallForOnePhoto(const QStringList& arguments)
+{
+    FillOptions options;
+    QString error;
+    return FillOptions::parse(arguments, &options, &error) && !options.help
+        && options.form == FillOptions::Form::OnePhoto;
+}
+
 // The command reports in one line of its own; the decoders' warnings (for
 // example on a damaged file) would only repeat it.
 void silent(QtMsgType, const QMessageLogContext&, const QString&)
@@ -66,10 +91,17 @@ void silent(QtMsgType, const QMessageLogContext&, const QString&)
 
 int main(int argc, char* argv[])
 {
-    keepHeapForOneFill();
     qInstallMessageHandler(silent);
     QCoreApplication application(argc, argv);
+    if (isCallForOnePhoto(QCoreApplication::arguments()))
+        keepHeapForOneFill();
     QTextStream out(stdout);
-    QTextStream errors(stderr);
-    return HeadlessFill::run(QCoreApplication::arguments(), out, errors, stderrIsTerminal());
+    QFile errorFile;
+    const int errorCopy = errorStreamCopy();
+    if (errorCopy < 0 || !errorFile.open(errorCopy, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        errorFile.open(stderr, QIODevice::WriteOnly);
+    QTextStream errors(&errorFile);
+    const int status = HeadlessFill::run(QCoreApplication::arguments(), out, errors, stderrIsTerminal());
+    StopSignal::endProcessAsCaught();
+    return status;
 }

@@ -1,9 +1,11 @@
 #include "settingsdlg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLocale>
 #include <QPushButton>
@@ -47,6 +49,7 @@ SettingsDlg::SettingsDlg(QWidget* parent)
         languageCombo->addItem(QLocale::languageToString(QLocale(code).language()), code);
     }
     selectLocale(preselection);
+    makeRoomForLongestLanguage();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -61,6 +64,18 @@ SettingsDlg::SettingsDlg(QWidget* parent)
     setWindowTitle(tr("Preferences"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SettingsDlg::makeRoomForLongestLanguage()
+{
+    // The pop-up list is as wide as the combo box, which leaves out the room
+    // that the style sheet gives list items (margins, borders, padding) and
+    // the list itself (padding, a scroll bar): long names were cut off.
+    const QFontMetrics metrics = languageCombo->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < languageCombo->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(languageCombo->itemText(i)));
+    languageCombo->view()->setMinimumWidth(widest + 4 * metrics.height());
 }
 
 bool SettingsDlg::selectLocale(const QString& code)

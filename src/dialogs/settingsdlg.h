@@ -21,4 +21,7 @@ public:
     QComboBox* languageCombo;
     QCheckBox* autoAdjustCheckBox;
     QCheckBox* keepJpegAreasCheckBox;
+
+private:
+    void makeRoomForLongestLanguage();
 };

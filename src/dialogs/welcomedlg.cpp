@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -84,7 +85,11 @@ void WelcomeDlg::subscribe()
         = QSettings().value(QStringLiteral("Settings/Locale"), QLocale::system().name()).toString();
     const QString email = emailEdit->text();
     if (email.isEmpty()) {
-        QMessageBox::information(this, QString(), tr("Empty email"), QMessageBox::Ok);
+        // The program's own picture: the style's stock one is the toolkit's
+        // fallback icon on desktops without an icon theme.
+        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Empty email"), QMessageBox::Ok, this);
+        box.setIconPixmap(QIcon(QStringLiteral(":/img/information.svg")).pixmap(32));
+        box.exec();
         return;
     }
     QDesktopServices::openUrl(subscriptionUrl(localeCode, email));

@@ -46,45 +46,52 @@ constexpr OpenedFormat OpenedFormats[] = {
 
 // Sends what is written to the error stream to the null device while it
 // lives. libpng reports a damaged file there itself, bypassing Qt's message
-// handler, so that is the only place it can be silenced. The error stream is
-// the process's, and two decoders may work at once on two threads: the first
-// mute redirects it, the last one restores it.
+// handler, so that is the only place it can be silenced. The stream is the
+// process's: while pictures are decoded on several threads at once, the
+// first mute redirects it and the last one puts it back, so that no thread
+// takes another's null device for the original.
 class ErrorStreamMute {
 public:
     ErrorStreamMute()
     {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (depth++ > 0)
-            return;
-        const int errorStream = fileNumber(stderr);
-        if (errorStream < 0)
-            return;
-        std::fflush(stderr);
-        saved = duplicate(errorStream);
-        const int nullDevice = openNullDevice();
-        if (saved >= 0 && (nullDevice < 0 || redirect(nullDevice, errorStream) < 0)) {
-            closeFile(saved);
-            saved = -1;
-        }
-        if (nullDevice >= 0)
-            closeFile(nullDevice);
+        const std::lock_guard<std::mutex> lock(mutesMutex);
+        if (mutes++ == 0)
+            saved = mute();
     }
 
     ~ErrorStreamMute()
     {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (--depth > 0 || saved < 0)
-            return;
-        std::fflush(stderr);
-        redirect(saved, fileNumber(stderr));
-        closeFile(saved);
-        saved = -1;
+        const std::lock_guard<std::mutex> lock(mutesMutex);
+        if (--mutes == 0 && saved >= 0) {
+            std::fflush(stderr);
+            redirect(saved, fileNumber(stderr));
+            closeFile(saved);
+            saved = -1;
+        }
     }
 
     ErrorStreamMute(const ErrorStreamMute&) = delete;
     ErrorStreamMute& operator=(const ErrorStreamMute&) = delete;
 
 private:
+    // The original stream's copy, or -1 when it could not be redirected.
+    static int mute()
+    {
+        const int errorStream = fileNumber(stderr);
+        if (errorStream < 0)
+            return -1;
+        std::fflush(stderr);
+        int original = duplicate(errorStream);
+        const int nullDevice = openNullDevice();
+        if (original >= 0 && (nullDevice < 0 || redirect(nullDevice, errorStream) < 0)) {
+            closeFile(original);
+            original = -1;
+        }
+        if (nullDevice >= 0)
+            closeFile(nullDevice);
+        return original;
+    }
+
 #ifdef Q_OS_WIN
     static int fileNumber(FILE* stream)
     {
@@ -129,13 +136,13 @@ private:
     }
 #endif
 
-    static std::mutex lock;
-    static int depth;
+    static std::mutex mutesMutex;
+    static int mutes;
     static int saved;
 };
 
-std::mutex ErrorStreamMute::lock;
-int ErrorStreamMute::depth = 0;
+std::mutex ErrorStreamMute::mutesMutex;
+int ErrorStreamMute::mutes = 0;
 int ErrorStreamMute::saved = -1;
 
 // A GIF is decoded onto its logical screen (bytes 6 to 9 of the file, little

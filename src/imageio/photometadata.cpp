@@ -10,26 +10,42 @@
 
 #include <cstdint>
 #include <exception>
+#include <mutex>
+#include <utility>
 
 namespace {
 
 const char* const OrientationKey = "Exif.Image.Orientation";
 
-// The library reports odd files on stderr unless told otherwise.
-void muteLibraryLog()
+std::recursive_mutex xmpToolkitMutex;
+
+void lockXmpToolkit(void*, bool lock)
 {
-    static const bool muted = [] {
+    if (lock)
+        xmpToolkitMutex.lock();
+    else
+        xmpToolkitMutex.unlock();
+}
+
+// Once per process: the library reports odd files on stderr unless told
+// otherwise, and its XMP toolkit, which reading a photo with an XMP packet
+// uses, is not thread-safe unless handed a lock before its first use, and
+// photos may be read on several threads at once.
+void prepareLibrary()
+{
+    static const bool prepared = [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize(lockXmpToolkit);
         return true;
     }();
-    Q_UNUSED(muted);
+    Q_UNUSED(prepared);
 }
 
 // Runs one metadata step; an exception of the library (or a failed
 // allocation inside it) only makes the step fail.
 template <typename Step> bool guarded(Step step)
 {
-    muteLibraryLog();
+    prepareLibrary();
     try {
         step();
         return true;
@@ -61,6 +77,22 @@ void removeThumbnailDirectory(Exiv2::ExifData* exif)
             entry = exif->erase(entry);
         else
             ++entry;
+    }
+}
+
+// The pixel dimensions of the Exif go with the encoded picture, which may have
+// been turned upright or otherwise differ from the photo the Exif came from.
+// Only entries that are there are updated.
+void setPixelDimensions(Exiv2::ExifData* exif, long width, long height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const std::pair<const char*, long> dimensions[]
+        = { { "Exif.Photo.PixelXDimension", width }, { "Exif.Photo.PixelYDimension", height } };
+    for (const auto& dimension : dimensions) {
+        const auto entry = exif->findKey(Exiv2::ExifKey(dimension.first));
+        if (entry != exif->end())
+            *entry = uint32_t(dimension.second);
     }
 }
 
@@ -160,8 +192,11 @@ bool PhotoMetadata::writeInto(QByteArray* fileData) const
         image->readMetadata();
         image->setIptcData(programIptc());
         image->clearXmpData();
-        if (!exif->empty())
-            image->setExifData(*exif);
+        if (!exif->empty()) {
+            Exiv2::ExifData written = *exif;
+            setPixelDimensions(&written, image->pixelWidth(), image->pixelHeight());
+            image->setExifData(written);
+        }
         image->writeMetadata();
 
         Exiv2::BasicIo& io = image->io();

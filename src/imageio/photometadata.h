@@ -46,7 +46,8 @@ public:
     // Writes into the encoded image file held in fileData the IPTC datasets
     // "Iptc.Envelope.CharacterSet" (ESC % G, UTF-8) and
     // "Iptc.Application2.Program" ("Vellify"), in that order, and this Exif
-    // when it is not empty. Any other IPTC or XMP goes; what the encoder wrote
+    // when it is not empty, its pixel dimensions set to the encoded picture's
+    // size where it has them. Any other IPTC or XMP goes; what the encoder wrote
     // besides (colour profile, comment) stays. False, with fileData unchanged,
     // when the library cannot handle the file's format or fails.
     bool writeInto(QByteArray* fileData) const;

@@ -4,6 +4,25 @@
 #include <QPainter>
 #include <QStyleOption>
 
+namespace {
+
+constexpr int CheckerSquare = 8;
+
+QBrush checkerboard()
+{
+    static const QPixmap tile = [] {
+        QPixmap pixmap(2 * CheckerSquare, 2 * CheckerSquare);
+        pixmap.fill(ImageViewer::CheckerLight);
+        QPainter painter(&pixmap);
+        painter.fillRect(0, 0, CheckerSquare, CheckerSquare, ImageViewer::CheckerDark);
+        painter.fillRect(CheckerSquare, CheckerSquare, CheckerSquare, CheckerSquare, ImageViewer::CheckerDark);
+        return pixmap;
+    }();
+    return QBrush(tile);
+}
+
+}
+
 ImageViewer::ImageViewer()
     : QWidget(nullptr)
     , zoomFactor(1.0f)
@@ -81,6 +100,14 @@ void ImageViewer::paintEvent(QPaintEvent*)
     const bool centredY = float(height()) > scaledHeight;
     const int offX = int(offsetX());
     const int offY = int(offsetY());
+
+    // Transparent pixels show a checkerboard, not the background behind the
+    // photo, which they would be mistaken for. Its squares keep their screen
+    // size at every zoom and move with the photo.
+    if (image->hasAlphaChannel()) {
+        painter.setBrushOrigin(offX, offY);
+        painter.fillRect(QRectF(offX, offY, scaledWidth, scaledHeight), checkerboard());
+    }
 
     painter.save();
     painter.translate(offX, offY);

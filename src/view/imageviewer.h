@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QRgb>
 #include <QWidget>
 
 class QImage;
 
 // Zoomable photo view. Owns the photo and the zoom factor; sizes itself to the
-// scaled photo (at least the viewport's size) and paints the photo centred.
+// scaled photo (at least the viewport's size) and paints the photo centred,
+// transparent pixels over a checkerboard.
 class ImageViewer : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr float MinZoom = 0.03125f;
     static constexpr float MaxZoom = 32.0f;
+    // The two colours of the checkerboard behind transparent photo pixels.
+    static constexpr QRgb CheckerLight = 0xFFFFFFFF;
+    static constexpr QRgb CheckerDark = 0xFFCCCCCC;
 
     ImageViewer();
     ~ImageViewer() override;

@@ -58,6 +58,8 @@ void answerQuestion(QObject* owner, const QString& button, std::shared_ptr<QStri
         *question = box->messageLabel->text();
         if (button == QStringLiteral("Escape"))
             QTest::keyClick(box, Qt::Key_Escape);
+        else if (button == QStringLiteral("Close"))
+            box->close();
         else
             testsupport::clickButton(box, button);
     });
@@ -95,6 +97,7 @@ private slots:
     void unsavedQuestion_Should_SaveUnderNewName_When_AnsweredYes();
     void closeImage_Should_AskNothing_When_PhotoIsUnmodified();
     void closeImage_Should_EmptyTheWindow();
+    void closeEvent_Should_AskAndKeepWindow_When_Cancelled_data();
     void closeEvent_Should_AskAndKeepWindow_When_Cancelled();
 
     void title_Should_FollowFileAndModifiedFlag();
@@ -213,7 +216,9 @@ void TestDocument::closeImage_Should_FollowTheUnsavedChangesAnswer_data()
     QTest::newRow("Yes, Save As cancelled") << "Yes" << false << true;
     QTest::newRow("No") << "No" << true << false;
     QTest::newRow("Cancel") << "Cancel" << false << false;
-    QTest::newRow("Escape, like No") << "Escape" << true << false;
+    // Escape or the window's close button must never throw the changes away.
+    QTest::newRow("Escape, like Cancel") << "Escape" << false << false;
+    QTest::newRow("window closed, like Cancel") << "Close" << false << false;
 }
 
 void TestDocument::closeImage_Should_FollowTheUnsavedChangesAnswer()
@@ -281,16 +286,25 @@ void TestDocument::closeImage_Should_EmptyTheWindow()
     QCOMPARE(recentFiles(), recentBefore);
 }
 
+void TestDocument::closeEvent_Should_AskAndKeepWindow_When_Cancelled_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+}
+
 void TestDocument::closeEvent_Should_AskAndKeepWindow_When_Cancelled()
 {
+    QFETCH(QString, answer);
     QPointer<MainWindow> window = new MainWindow;
     openModifiedPhoto(window);
     auto question = std::make_shared<QString>();
-    answerQuestion(window, QStringLiteral("Cancel"), question);
+    answerQuestion(window, answer, question);
 
     QVERIFY(!window->close());
 
     QVERIFY(window->canvas->image);
+    QVERIFY(window->isWindowModified());
     QVERIFY(QSettings().contains(QStringLiteral("Settings/MarkerSize")));
     answerQuestion(window, QStringLiteral("No"), question);
     QVERIFY(window->close());

@@ -171,6 +171,8 @@ void TestFillJob::cancel_Should_LeavePhotoAndHistoryUntouched()
     QCOMPARE(*window->canvas->maskImage, mask);
     QCOMPARE(window->canvas->undoStack->count(), steps);
     QVERIFY(!window->progressDialog->isVisible());
+    // Nothing changed, so closing must not ask to save.
+    QVERIFY(!window->isWindowModified());
 }
 
 void TestFillJob::runsAndCancels_Should_WorkRepeatedly()

@@ -1,13 +1,18 @@
 // The help bar follows the photo, the selection and the current tool.
 
+#include "draggablescrollarea.h"
 #include "mainwindow.h"
 #include "scribblearea.h"
+#include "startup.h"
 #include "testenvironment.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QLabel>
+#include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -30,11 +35,17 @@ private slots:
     void toolText_Should_DescribeTheCurrentTool();
     void modeSwitch_Should_KeepText();
     void links_Should_PointToTheTutorials();
+    void helpBar_Should_WrapAndKeepItsHeight_When_WindowIsAtMinimumSize_data();
+    void helpBar_Should_WrapAndKeepItsHeight_When_WindowIsAtMinimumSize();
 
 private:
     QString text() const
     {
-        return window->helpLabel->text();
+        return label(window)->text();
+    }
+    static QLabel* label(MainWindow* window)
+    {
+        return qobject_cast<QLabel*>(window->helpDock->widget());
     }
     void openPhoto()
     {
@@ -143,8 +154,56 @@ void TestHelpBar::links_Should_PointToTheTutorials()
     window->canvas->setMaskRect(QRect(0, 0, 1, 1));
     QVERIFY(text().endsWith(
         QStringLiteral("/vellify-how-to-change-donor-area.html' style='color: #307AD3;'>Read the tutorial</a></p>")));
-    QVERIFY(window->helpLabel->openExternalLinks());
-    QCOMPARE(window->helpLabel->textFormat(), Qt::RichText);
+    QVERIFY(label(window)->openExternalLinks());
+    QCOMPARE(label(window)->textFormat(), Qt::RichText);
+}
+
+void TestHelpBar::helpBar_Should_WrapAndKeepItsHeight_When_WindowIsAtMinimumSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+void TestHelpBar::helpBar_Should_WrapAndKeepItsHeight_When_WindowIsAtMinimumSize()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(startup::loadCatalogue(translator, language));
+        QApplication::installTranslator(&translator);
+    }
+    MainWindow small;
+    small.resize(900, 600);
+    small.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&small));
+    const QVector<std::function<void()>> steps = {
+        [&small]() { small.installImage(new QImage(640, 480, QImage::Format_RGB32)); },
+        [&small]() { small.lassoAct->trigger(); },
+        [&small]() { small.magicWandAct->trigger(); },
+        [&small]() { small.polygonAct->trigger(); },
+        [&small]() { small.lineAct->trigger(); },
+        [&small]() { small.eraserAct->trigger(); },
+        [&small]() { small.canvas->setMaskRect(QRect(3, 4, 5, 6)); },
+        [&small]() { small.closeImage(); },
+    };
+
+    // While the photo is open the help bar's top edge, the bottom of the view,
+    // stays where it is.
+    QSet<int> helpTops;
+    for (int i = 0; i < steps.size(); ++i) {
+        steps.at(i)();
+        QCoreApplication::processEvents();
+        QLabel* help = label(&small);
+        // Wrapped and tall enough: the whole text shows, its link included.
+        QVERIFY(help->wordWrap());
+        QVERIFY2(help->heightForWidth(help->width()) <= help->height(), qPrintable(help->text()));
+        if (i < steps.size() - 1)
+            helpTops << small.helpDock->y();
+    }
+    QApplication::removeTranslator(&translator);
+
+    QCOMPARE(helpTops.size(), 1);
 }
 
 QTEST_MAIN(TestHelpBar)

@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QLocale>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 class TestStartup : public QObject {
@@ -30,6 +31,8 @@ private slots:
     void storedHiddenHelpBar_Should_HideDockAndWriteSettingsDuringConstruction();
     void styleSheet_Should_BeEmbedded();
     void unknownLocale_Should_LeaveEnglish();
+    void qtCatalogue_Should_TranslateTheToolkitsTexts_data();
+    void qtCatalogue_Should_TranslateTheToolkitsTexts();
 };
 
 void TestStartup::initTestCase()
@@ -149,6 +152,36 @@ void TestStartup::unknownLocale_Should_LeaveEnglish()
 
     QVERIFY(!startup::loadCatalogue(translator, QStringLiteral("en_GB")));
     QVERIFY(translator.isEmpty());
+}
+
+void TestStartup::qtCatalogue_Should_TranslateTheToolkitsTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("translated");
+
+    QTest::newRow("de") << "de" << true;
+    QTest::newRow("de_DE") << "de_DE" << true;
+    QTest::newRow("pt_BR") << "pt_BR" << true;
+    QTest::newRow("zh finds Simplified Chinese") << "zh" << true;
+    QTest::newRow("ja") << "ja" << true;
+    // Qt has no catalogue of its own for these: its texts stay English.
+    QTest::newRow("sr") << "sr" << false;
+    QTest::newRow("en") << "en" << false;
+}
+
+void TestStartup::qtCatalogue_Should_TranslateTheToolkitsTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, translated);
+    QTranslator translator;
+
+    startup::loadQtCatalogue(translator, locale);
+
+    // The file dialog's own caption and a key name in a shortcut.
+    const QString lookIn = translator.translate("QFileDialog", "Look in:");
+    const QString ctrl = translator.translate("QShortcut", "Ctrl");
+    QCOMPARE(!lookIn.isEmpty() && lookIn != QStringLiteral("Look in:"), translated);
+    QCOMPARE(!ctrl.isEmpty(), translated);
 }
 
 QTEST_MAIN(TestStartup)

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QUndoStack>
 #include <QtTest>
+#include <qtestspontaneevent.h>
 
 using testsupport::fixture;
 using testsupport::plainPhoto;
@@ -64,7 +65,12 @@ private slots:
     void zoomToFit_Should_FitPhotoIntoViewport_data();
     void zoomToFit_Should_FitPhotoIntoViewport();
     void zoomToFit_Should_DoNothing_When_NoPhoto();
+    void zoomToFit_Should_FollowTheShownWindow_Until_UserZooms();
+    void zoomInKeys_Should_ZoomIn_data();
+    void zoomInKeys_Should_ZoomIn();
     void view_Should_CentreAndKeepPixelUnderPointer();
+    void wheel_Should_KeepPixelUnderPointer_data();
+    void wheel_Should_KeepPixelUnderPointer();
 
     void viewOriginal_Should_ShowPhotoAsOpened();
     void viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable();
@@ -164,6 +170,55 @@ void TestZoom::zoomToFit_Should_DoNothing_When_NoPhoto()
     QCOMPARE(window.canvas->zoomFactor, 1.0f);
 }
 
+void TestZoom::zoomToFit_Should_FollowTheShownWindow_Until_UserZooms()
+{
+    MainWindow window;
+    // Opened before the window is shown at its size, as from the command line
+    // before the window manager has maximised the window.
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const auto fitted = [&window]() {
+        const QSize viewport = window.scrollArea->maximumViewportSize();
+        return qMin(float(viewport.width()) / 451.0f, float(viewport.height()) / 300.0f);
+    };
+
+    window.resize(1500, 950);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTRY_COMPARE(window.canvas->zoomFactor, fitted());
+    QVERIFY(window.canvas->zoomFactor > 2.5f);
+
+    window.zoomOut();
+    const float chosen = window.canvas->zoomFactor;
+    window.resize(1000, 700);
+    QTRY_VERIFY(fitted() < 2.0f);
+    QCOMPARE(window.canvas->zoomFactor, chosen);
+}
+
+void TestZoom::zoomInKeys_Should_ZoomIn_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier);
+}
+
+void TestZoom::zoomInKeys_Should_ZoomIn()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.installImage(new QImage(plainPhoto(300, 200, Grey)));
+    window.normalSize();
+
+    QTest::keyClick(window.canvas, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(window.canvas->zoomFactor, 1.12f);
+}
+
 void TestZoom::view_Should_CentreAndKeepPixelUnderPointer()
 {
     MainWindow window;
@@ -183,6 +238,65 @@ void TestZoom::view_Should_CentreAndKeepPixelUnderPointer()
     window.ensureVisible(QPoint(900, 700), viewport->mapToGlobal(QPoint(100, 50)));
     QCOMPARE(horizontal->value(), 800);
     QCOMPARE(vertical->value(), 650);
+}
+
+void TestZoom::wheel_Should_KeepPixelUnderPointer_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<int>("notches");
+
+    QTest::newRow("in at 124%") << QSize(3000, 2000) << 2 << QPoint(400, 300) << 5;
+    QTest::newRow("out at 124%") << QSize(3000, 2000) << 2 << QPoint(600, 150) << -3;
+    QTest::newRow("in near the corner") << QSize(3000, 2000) << 0 << QPoint(20, 15) << 4;
+    QTest::newRow("in far from the centre") << QSize(3000, 2000) << 6 << QPoint(900, 580) << 3;
+    QTest::newRow("photo outgrows the viewport") << QSize(1000, 700) << 0 << QPoint(480, 330) << 4;
+}
+
+void TestZoom::wheel_Should_KeepPixelUnderPointer()
+{
+    QFETCH(QSize, photo);
+    QFETCH(int, zoomSteps);
+    QFETCH(QPoint, pointer);
+    QFETCH(int, notches);
+    MainWindow window;
+    window.resize(1100, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.installImage(new QImage(plainPhoto(photo.width(), photo.height(), Grey)));
+    window.normalSize();
+    for (int i = 0; i < zoomSteps; ++i)
+        window.zoomIn();
+    QCoreApplication::processEvents();
+    QWidget* viewport = window.scrollArea->viewport();
+    QVERIFY(viewport->rect().contains(pointer));
+    // The photo point under the pointer, in photo pixels with their fractions.
+    const auto photoPointUnderPointer = [&]() {
+        const QPoint local = window.canvas->mapFrom(viewport, pointer);
+        const float zoom = window.canvas->zoomFactor;
+        return QPointF((local.x() - window.canvas->offsetX()) / zoom, (local.y() - window.canvas->offsetY()) / zoom);
+    };
+
+    for (int i = 0; i < qAbs(notches); ++i) {
+        const QPointF point = photoPointUnderPointer();
+        const QPointF local = window.canvas->mapFrom(viewport, pointer);
+        QWheelEvent wheel(local, viewport->mapToGlobal(pointer), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Delivered as the window system delivers it (sendEvent() would make
+        // it synthetic): what the canvas leaves unaccepted goes on to the
+        // scroll area.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(window.canvas, &wheel);
+        QCoreApplication::processEvents();
+        // Scrolling moves by whole screen pixels: the point may move by one.
+        const QPointF moved = (photoPointUnderPointer() - point) * window.canvas->zoomFactor;
+        QVERIFY2(qAbs(moved.x()) <= 1.0 && qAbs(moved.y()) <= 1.0,
+            qPrintable(QStringLiteral("notch %1 moved the photo by %2, %3 screen pixels")
+                           .arg(i + 1)
+                           .arg(moved.x())
+                           .arg(moved.y())));
+    }
 }
 
 void TestZoom::viewOriginal_Should_ShowPhotoAsOpened()

@@ -481,8 +481,9 @@ void TestCanvas::wheelNotch_Should_ZoomAndKeepPixelUnderPointer()
     area->resize(300, 250);
     QSignalSpy spy(area, &ScribbleArea::ensureVisible);
     const int cursorUpdates = tool->cursorUpdates;
-    // Offsets 100, 100 before: (150, 120) is pixel (50, 20). After zooming to
-    // 1.12 the photo is 112 x 56, offsets 94 and 97: the pixel is at (150, 119).
+    // Offsets 100, 100 before: (150.4, 119.6) is the photo point (50.4, 19.6).
+    // After zooming to 1.12 the photo is 112 x 56, offsets 94 and 97: the point
+    // is at (150.45, 118.95).
     QWheelEvent wheel(QPointF(150.4, 119.6), QPointF(1150, 720), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
         Qt::NoScrollPhase, false);
 

@@ -258,7 +258,7 @@ void TestCommands::clearMask_Should_RestoreLayersAndRects_When_Undone()
     editLayer(area, ScribbleArea::DonorMode, QRect(70, 5, 30, 30));
     if (withMask)
         editLayer(area, ScribbleArea::MaskMode, QRect(10, 40, 12, 9));
-    // The user's donor pixels, painted after the default donor replaced them.
+    // More of the user's donor pixels, after the mask edit.
     editLayer(area, ScribbleArea::DonorMode, QRect(60, 50, 20, 20));
     area->maskImage->setPixel(11, 41, 0);
     const QImage mask = *area->maskImage;
@@ -272,11 +272,12 @@ void TestCommands::clearMask_Should_RestoreLayersAndRects_When_Undone()
     QCOMPARE(contentBox(*area->donorImage), QRect());
     QCOMPARE(area->maskRect, QRect());
     QCOMPARE(area->donorRect, QRect());
-    QVERIFY(!area->defaultDonor);
+    QVERIFY(area->defaultDonor);
 
     QSignalSpy spy(area, &ScribbleArea::maskChanged);
     area->undoStack->undo();
 
+    QVERIFY(!area->defaultDonor);
     QCOMPARE(area->undoStack->count(), steps + 1);
     QCOMPARE(*area->maskImage, mask);
     QCOMPARE(*area->donorImage, donor);

@@ -1,5 +1,6 @@
-// DefaultDonorCommand: the donor area that follows the mask, and the donor state
-// it brings back on undo.
+// DefaultDonorCommand: the donor area that follows the mask while the user has
+// painted none, the user's donor area that it keeps, and the donor state it
+// brings back on undo.
 
 #include "canvashelpers.h"
 #include "defaultdonorcommand.h"
@@ -24,10 +25,12 @@ private slots:
     void donor_Should_GrowByAThirdAndClampToPhoto();
     void donor_Should_GiveOneRectanglePerObject();
     void donor_Should_BeEmpty_When_MaskIsErased();
-    void undo_Should_BringBackUserDonorExactly_data();
-    void undo_Should_BringBackUserDonorExactly();
+    void selectionChange_Should_KeepUserDonor_data();
+    void selectionChange_Should_KeepUserDonor();
+    void selectionChange_Should_ComputeDefault_When_UserDonorIsGone_data();
+    void selectionChange_Should_ComputeDefault_When_UserDonorIsGone();
     void undo_Should_RestorePreviousDefaultAsOneRectangle();
-    void undo_Should_LeaveDonorEmpty_When_UserDonorCouldNotBeStored();
+    void undo_Should_KeepTheRestOfUserDonor_When_ClearedPixelsCouldNotBeStored();
 
 private:
     // Expected donor layer: r filled with the donor colour except under mask
@@ -114,14 +117,14 @@ void TestDefaultDonorCommand::donor_Should_BeEmpty_When_MaskIsErased()
     QVERIFY(area->defaultDonor);
 }
 
-void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly_data()
+void TestDefaultDonorCommand::selectionChange_Should_KeepUserDonor_data()
 {
     QTest::addColumn<int>("redos");
-    QTest::newRow("first undo") << 0;
+    QTest::newRow("first redo") << 0;
     QTest::newRow("after three more redos") << 3;
 }
 
-void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly()
+void TestDefaultDonorCommand::selectionChange_Should_KeepUserDonor()
 {
     QFETCH(int, redos);
     selectRect(area, QRect(20, 20, 9, 9));
@@ -131,25 +134,58 @@ void TestDefaultDonorCommand::undo_Should_BringBackUserDonorExactly()
     const QRect userRect = area->donorRect;
     QVERIFY(!area->defaultDonor);
 
-    selectRect(area, QRect(60, 60, 6, 6));
-    auto* command = static_cast<const DefaultDonorCommand*>(area->undoStack->command(2)->child(0));
-    QVERIFY(command->previousDonorFile);
-    QCOMPARE(command->previousDonorRect, userRect);
-    QVERIFY(area->defaultDonor);
-    QCOMPARE(area->donorImage->pixel(120, 30), 0u);
-    const QImage defaultDonor = *area->donorImage;
+    // Half of the new object lies on the user's donor area.
+    const QRect object(130, 20, 20, 10);
+    selectRect(area, object);
     for (int i = 0; i < redos; ++i) {
         area->undoStack->undo();
         area->undoStack->redo();
     }
-    QCOMPARE(area->undoStack->command(2)->childCount(), redos + 1);
-    QCOMPARE(*area->donorImage, defaultDonor);
+
+    QImage expected = userDonor;
+    LayerPixels::fillRect(&expected, object, 0);
+    QCOMPARE(*area->donorImage, expected);
+    QCOMPARE(area->donorRect, userRect);
+    QVERIFY(!area->defaultDonor);
 
     area->undoStack->undo();
 
     QCOMPARE(*area->donorImage, userDonor);
     QCOMPARE(area->donorRect, userRect);
     QVERIFY(!area->defaultDonor);
+}
+
+void TestDefaultDonorCommand::selectionChange_Should_ComputeDefault_When_UserDonorIsGone_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("erased to nothing") << "erase";
+    QTest::newRow("donor painting undone") << "undo";
+    QTest::newRow("selection cleared") << "clear";
+}
+
+void TestDefaultDonorCommand::selectionChange_Should_ComputeDefault_When_UserDonorIsGone()
+{
+    QFETCH(QString, how);
+    selectRect(area, QRect(20, 20, 9, 9));
+    editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
+    if (how == QStringLiteral("erase")) {
+        area->eraser = 1;
+        editLayer(area, ScribbleArea::DonorMode, area->donorRect);
+        area->eraser = 0;
+    } else if (how == QStringLiteral("undo")) {
+        area->undoStack->undo();
+    } else {
+        area->clearMask();
+    }
+    QVERIFY(area->defaultDonor);
+
+    selectRect(area, QRect(150, 60, 12, 6));
+
+    const QRect around(QPoint(146, 56), QPoint(165, 69));
+    QVERIFY(area->defaultDonor);
+    QVERIFY(area->donorRect.contains(around));
+    QCOMPARE(area->donorImage->pixel(around.topLeft()), LayerPixels::DonorWord);
+    QCOMPARE(area->donorImage->pixel(120, 30), 0u);
 }
 
 void TestDefaultDonorCommand::undo_Should_RestorePreviousDefaultAsOneRectangle()
@@ -166,22 +202,23 @@ void TestDefaultDonorCommand::undo_Should_RestorePreviousDefaultAsOneRectangle()
     QCOMPARE(*area->donorImage, donorOver({ previous }));
 }
 
-void TestDefaultDonorCommand::undo_Should_LeaveDonorEmpty_When_UserDonorCouldNotBeStored()
+void TestDefaultDonorCommand::undo_Should_KeepTheRestOfUserDonor_When_ClearedPixelsCouldNotBeStored()
 {
     editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
     const QRect userRect = area->donorRect;
     QSignalSpy failures(area, &ScribbleArea::undoDataFailed);
     {
         BrokenTemporaryFolder broken;
-        selectRect(area, QRect(20, 20, 9, 9));
+        selectRect(area, QRect(120, 20, 10, 10));
     }
-    QVERIFY(area->defaultDonor);
     const int failuresAtPush = failures.count();
     QVERIFY(failuresAtPush > 0);
+    QCOMPARE(area->donorImage->pixel(125, 25), 0u);
 
     area->undoStack->undo();
 
-    QCOMPARE(contentBox(*area->donorImage), QRect());
+    QCOMPARE(area->donorImage->pixel(125, 25), 0u);
+    QCOMPARE(area->donorImage->pixel(105, 15), LayerPixels::DonorWord);
     QCOMPARE(area->donorRect, userRect);
     QVERIFY(!area->defaultDonor);
     QCOMPARE(failures.count(), failuresAtPush + 1);

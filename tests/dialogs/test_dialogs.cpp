@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -310,14 +311,19 @@ void TestDialogs::welcome_Should_ShowMessageAndOpenNothing_When_AddressIsEmpty()
     WelcomeDlg dialog(nullptr);
     catcher.opened.clear();
     QString shown;
-    testsupport::whenShown<QMessageBox>(&dialog, [&shown](QMessageBox* box) {
+    QImage picture;
+    testsupport::whenShown<QMessageBox>(&dialog, [&shown, &picture](QMessageBox* box) {
         shown = box->text();
+        picture = box->iconPixmap().toImage();
         box->accept();
     });
 
     dialog.subscribe();
 
     QCOMPARE(shown, QStringLiteral("Empty email"));
+    // The program's own picture, not the style's stock one.
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture, QIcon(QStringLiteral(":/img/information.svg")).pixmap(picture.size()).toImage());
     QVERIFY(catcher.opened.isEmpty());
 }
 

@@ -5,8 +5,10 @@
 #include "mainwindow.h"
 #include "modaldialogs.h"
 #include "settingsdlg.h"
+#include "startup.h"
 #include "testenvironment.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,6 +26,9 @@ private slots:
     void cancel_Should_StoreNothing();
     void dialog_Should_ShowTheStoredSwitches_data();
     void dialog_Should_ShowTheStoredSwitches();
+    void languageChange_Should_SayItNeedsARestart_data();
+    void languageChange_Should_SayItNeedsARestart();
+    void languageList_Should_ShowWholeNames();
 };
 
 void TestPreferences::initTestCase()
@@ -48,6 +53,7 @@ void TestPreferences::ok_Should_StoreChosenCodeAndSwitches()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
+    const auto restartNote = testsupport::answerMessage(&window);
     testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("fr"));
         dialog->autoAdjustCheckBox->setChecked(false);
@@ -58,6 +64,7 @@ void TestPreferences::ok_Should_StoreChosenCodeAndSwitches()
     window.settings();
 
     QCOMPARE(window.locale, QStringLiteral("fr"));
+    QCOMPARE(*restartNote, QStringLiteral("The new language will be used the next time you start Vellify."));
     QVERIFY(!window.autoAdjustMarkerSize);
     QVERIFY(!window.keepUnchangedJpegAreas);
     QSettings store;
@@ -115,6 +122,68 @@ void TestPreferences::dialog_Should_ShowTheStoredSwitches()
 
     QCOMPARE(window.keepUnchangedJpegAreas, shownKeep);
     QCOMPARE(*shown, shownKeep);
+}
+
+void TestPreferences::languageChange_Should_SayItNeedsARestart_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("German to French") << QStringLiteral("de") << QStringLiteral("fr") << true;
+    QTest::newRow("English to Japanese") << QStringLiteral("en") << QStringLiteral("ja") << true;
+    QTest::newRow("German to English") << QStringLiteral("de") << QStringLiteral("en") << true;
+    QTest::newRow("de_DE to its own catalogue") << QStringLiteral("de_DE") << QStringLiteral("de") << false;
+    QTest::newRow("en_GB to English") << QStringLiteral("en_GB") << QStringLiteral("en") << false;
+}
+
+void TestPreferences::languageChange_Should_SayItNeedsARestart()
+{
+    QFETCH(QString, running);
+    QFETCH(QString, chosen);
+    QFETCH(bool, told);
+    testsupport::TemporarySettings settings;
+    settings.set(QStringLiteral("Settings/Locale"), running);
+    MainWindow window;
+    const auto note = testsupport::answerMessage(&window);
+    testsupport::whenShown<SettingsDlg>(&window, [chosen](SettingsDlg* dialog) {
+        dialog->selectLocale(chosen);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+
+    window.settings();
+
+    QCOMPARE(window.locale, chosen);
+    QCOMPARE(
+        *note, told ? QStringLiteral("The new language will be used the next time you start Vellify.") : QString());
+}
+
+void TestPreferences::languageList_Should_ShowWholeNames()
+{
+    // The program's style sheet gives list items margins, borders and padding.
+    qApp->setStyleSheet(startup::styleSheetText());
+    SettingsDlg dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    dialog.languageCombo->showPopup();
+    QAbstractItemView* list = dialog.languageCombo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+
+    // A name cut at the list's right edge leaves part of a letter in its last
+    // pixel columns; a whole one leaves them one plain colour.
+    const QImage shown = list->viewport()->grab().toImage();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QRect item = list->visualRect(list->model()->index(row, 0)) & shown.rect();
+        for (const int x : { shown.width() - 2, shown.width() - 1 }) {
+            QSet<QRgb> colours;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                colours << shown.pixel(x, y);
+            QVERIFY2(colours.size() == 1, qPrintable(list->model()->index(row, 0).data().toString()));
+        }
+    }
+    dialog.languageCombo->hidePopup();
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestPreferences)

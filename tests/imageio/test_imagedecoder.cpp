@@ -15,7 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <thread>
+#include <vector>
 
 using testsupport::fixture;
 using testsupport::testData;
@@ -115,6 +119,7 @@ private slots:
     void photoReader_Should_RefuseFromHeader_When_OverTheLimit_data();
     void photoReader_Should_RefuseFromHeader_When_OverTheLimit();
     void decoder_Should_PrintNothing_When_PngIsDamaged();
+    void errorStream_Should_BeBack_When_ThreadsDecodeAtOnce();
     void formatDetection_Should_DecodeNothing();
     void keptBadFiles_Should_BeReadOrRefused_data();
     void keptBadFiles_Should_BeReadOrRefused();
@@ -300,6 +305,35 @@ void TestImageDecoder::decoder_Should_PrintNothing_When_PngIsDamaged()
     QVERIFY(!photoRead);
     QVERIFY(mask.isNull());
     QCOMPARE(printed, QByteArray());
+}
+
+// Each decoder sends the process's error stream to the null device while it
+// decodes; threads decoding at once must not leave it there, nor take one
+// another's null device for the stream to put back.
+void TestImageDecoder::errorStream_Should_BeBack_When_ThreadsDecodeAtOnce()
+{
+    const QString damaged = fixture(QStringLiteral("bad_crc_idat_cat_112x75.png"));
+    ErrorStreamCapture capture;
+    QVERIFY(capture.isCapturing());
+    std::atomic<int> read(0);
+
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&]() {
+            for (int i = 0; i < 200; ++i) {
+                QImage photo;
+                PhotoMetadata metadata;
+                read += PhotoReader::readUpright(damaged, &photo, &metadata) ? 1 : 0;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    std::fputs("after the decoders\n", stderr);
+    std::fflush(stderr);
+
+    QCOMPARE(read.load(), 0);
+    QCOMPARE(capture.text(), QByteArray("after the decoders\n"));
 }
 
 void TestImageDecoder::formatDetection_Should_DecodeNothing()

@@ -113,7 +113,7 @@ private slots:
     void save_Should_KeepOldFile_When_WriteFails_data();
     void save_Should_KeepOldFile_When_WriteFails();
     void save_Should_KeepPermissions();
-    void save_Should_TargetPicturesFolder_When_PhotoWasPasted();
+    void save_Should_AskForName_When_PhotoWasPasted();
 
     void saveAs_Should_PreselectFilterOfCurrentFile_data();
     void saveAs_Should_PreselectFilterOfCurrentFile();
@@ -198,10 +198,17 @@ void TestImageWrite::save_Should_WriteExifAndProgramIptc()
         const FileMetadata original = metadataOf(fixture(source));
         for (const QString& key : original.exif.keys()) {
             if (key.startsWith(QStringLiteral("Exif.Thumbnail.")) || key == QStringLiteral("Exif.Image.Orientation")
-                || key == QStringLiteral("Exif.Image.ExifTag") || fromWrittenFile.contains(key))
+                || key == QStringLiteral("Exif.Image.ExifTag") || key.startsWith(QStringLiteral("Exif.Photo.Pixel"))
+                || fromWrittenFile.contains(key))
                 continue;
             QVERIFY2(written.exif.value(key) == original.exif.value(key), qPrintable(key));
         }
+        // The pixel dimensions are those of the saved picture, which an upright
+        // turn has swapped.
+        QVERIFY(original.exif.contains(QStringLiteral("Exif.Photo.PixelXDimension")));
+        const QSize saved = QImageReader(path).size();
+        QCOMPARE(written.exif.value(QStringLiteral("Exif.Photo.PixelXDimension")), QString::number(saved.width()));
+        QCOMPARE(written.exif.value(QStringLiteral("Exif.Photo.PixelYDimension")), QString::number(saved.height()));
     }
 }
 
@@ -426,19 +433,31 @@ void TestImageWrite::save_Should_KeepPermissions()
 #endif
 }
 
-void TestImageWrite::save_Should_TargetPicturesFolder_When_PhotoWasPasted()
+void TestImageWrite::save_Should_AskForName_When_PhotoWasPasted()
 {
     MainWindow window;
     QImage pasted(20, 10, QImage::Format_RGB32);
     pasted.fill(Qt::blue);
     window.installImage(new QImage(pasted));
+    window.setWindowModified(true);
     const QString pictures = window.windowFilePath();
     const auto message = testsupport::answerMessage(&window);
+    const auto cancelled = testsupport::cancelFileDialog(&window);
 
     QVERIFY(!window.save());
 
-    QCOMPARE(*message,
-        QStringLiteral("Cannot write file %1.\nThe file name has no suffix that names an image format.").arg(pictures));
+    QCOMPARE(cancelled->caption, QStringLiteral("Save As"));
+    QCOMPARE(window.windowFilePath(), pictures);
+    QVERIFY(window.isWindowModified());
+
+    const QString path = folder->filePath(QStringLiteral("pasted.png"));
+    testsupport::chooseFile(&window, path, PngFilter);
+    QVERIFY(window.save());
+
+    QCOMPARE(*message, QString());
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), pasted);
+    QCOMPARE(window.windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(!window.isWindowModified());
 }
 
 void TestImageWrite::saveAs_Should_PreselectFilterOfCurrentFile_data()

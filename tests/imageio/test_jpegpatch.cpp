@@ -687,15 +687,23 @@ void TestJpegPatch::save_Should_WriteMetadataAsOrdinarySave()
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(keptProfile->pData_), int(keptProfile->size_)),
             QByteArray(reinterpret_cast<const char*>(ordinaryProfile->pData_), int(ordinaryProfile->size_)));
     }
-    // The same Exif, but for the orientation of a turned photo.
+    // The same Exif, but for the orientation of a turned photo and the pixel
+    // dimensions, which are those of each file's encoded picture: the kept save
+    // keeps the source's turned pixels, the ordinary one stores them upright.
     Exiv2::ExifData keptExif = keptFile->exifData();
-    const Exiv2::ExifData& ordinaryExif = ordinaryFile->exifData();
+    Exiv2::ExifData ordinaryExif = ordinaryFile->exifData();
     QCOMPARE(QString::fromStdString(keptExif["Exif.Image.Orientation"].toString()), orientation);
     QCOMPARE(keptExif.count(), ordinaryExif.count());
     for (const Exiv2::Exifdatum& entry : ordinaryExif) {
         QVERIFY(entry.groupName() != "Thumbnail");
-        if (entry.key() != "Exif.Image.Orientation")
+        if (entry.key() != "Exif.Image.Orientation" && entry.key().rfind("Exif.Photo.Pixel", 0) != 0)
             QCOMPARE(keptExif[entry.key()].toString(), entry.toString());
+    }
+    if (ordinaryExif.findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension")) != ordinaryExif.end()) {
+        QCOMPARE(keptExif["Exif.Photo.PixelXDimension"].toLong(), long(keptFile->pixelWidth()));
+        QCOMPARE(keptExif["Exif.Photo.PixelYDimension"].toLong(), long(keptFile->pixelHeight()));
+        QCOMPARE(ordinaryExif["Exif.Photo.PixelXDimension"].toLong(), long(ordinaryFile->pixelWidth()));
+        QCOMPARE(ordinaryExif["Exif.Photo.PixelYDimension"].toLong(), long(ordinaryFile->pixelHeight()));
     }
     // Opened again, both show the same upright photo.
     QCOMPARE(open(kept).photo.size(), open(ordinary).photo.size());

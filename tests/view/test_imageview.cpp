@@ -35,6 +35,8 @@ private slots:
     void zoom_Should_DoNothing_When_NoPhoto();
     void smallPhoto_Should_BeCentredInAFrame();
     void largePhoto_Should_FillCanvasFromTopLeftWithoutFrame();
+    void transparentPixels_Should_ShowACheckerboard_data();
+    void transparentPixels_Should_ShowACheckerboard();
     void spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool();
     void middleDrag_Should_ScrollAndRestoreCursor();
     void focusLoss_Should_EndPanMode();
@@ -135,6 +137,41 @@ void TestImageView::largePhoto_Should_FillCanvasFromTopLeftWithoutFrame()
     const QImage shown = canvas->grab().toImage();
     QCOMPARE(shown.pixel(0, 0), 0xFF00A0FFu);
     QCOMPARE(shown.pixel(1999, 1599), 0xFF00A0FFu);
+}
+
+void TestImageView::transparentPixels_Should_ShowACheckerboard_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("at 100%") << 1.0f;
+    QTest::newRow("at 400%") << 4.0f;
+}
+
+void TestImageView::transparentPixels_Should_ShowACheckerboard()
+{
+    QFETCH(float, zoom);
+    // Left half transparent, right half opaque blue.
+    auto* photo = new QImage(64, 40, QImage::Format_ARGB32);
+    photo->fill(0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 32; x < 64; ++x)
+            photo->setPixel(x, y, 0xFF0000FF);
+    const QImage kept = *photo;
+    canvas->setImage(photo);
+    canvas->setZoomFactor(zoom);
+
+    const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int offX = int(canvas->offsetX());
+    const int offY = int(canvas->offsetY());
+
+    // Squares of 8 screen pixels, starting dark at the photo's corner.
+    const QRgb dark = ImageViewer::CheckerDark;
+    const QRgb light = ImageViewer::CheckerLight;
+    QCOMPARE(shown.pixel(offX + 1, offY + 1), dark);
+    QCOMPARE(shown.pixel(offX + 9, offY + 1), light);
+    QCOMPARE(shown.pixel(offX + 9, offY + 9), dark);
+    QCOMPARE(shown.pixel(offX + 1, offY + 9), light);
+    QCOMPARE(shown.pixel(offX + int(40 * zoom), offY + 2), 0xFF0000FFu);
+    QCOMPARE(*canvas->image, kept);
 }
 
 void TestImageView::spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool()

@@ -1,0 +1,48 @@
+#include "inputphotos.h"
+
+#include "imagedecoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString InputPhotos::outputName(const QString& input, const QString& suffix)
+{
+    const QFileInfo info(input);
+    const QString extension = info.suffix();
+    return info.completeBaseName() + suffix + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+}
+
+bool InputPhotos::collect(const QStringList& inputs, const QString& outputDir, const QString& suffix,
+    const QStringList& leftOut, QVector<PhotoJob>* jobs, QString* error)
+{
+    QStringList leftOutFiles;
+    for (const QString& path : leftOut) {
+        if (!path.isEmpty())
+            leftOutFiles << QFileInfo(path).canonicalFilePath();
+    }
+    const QDir target(outputDir);
+    const auto add = [&](const QString& photo) {
+        jobs->append({ photo, target.filePath(outputName(photo, suffix)), QString(), QString() });
+    };
+
+    for (const QString& input : inputs) {
+        if (!QFileInfo(input).isDir()) {
+            add(input);
+            continue;
+        }
+        const QDir folder(input);
+        int photos = 0;
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+            const QString path = folder.filePath(name);
+            if (leftOutFiles.contains(QFileInfo(path).canonicalFilePath()) || !ImageDecoder::canOpen(path))
+                continue;
+            add(path);
+            ++photos;
+        }
+        if (photos == 0) {
+            *error = QStringLiteral("the folder %1 holds no photo").arg(input);
+            return false;
+        }
+    }
+    return true;
+}

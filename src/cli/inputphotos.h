@@ -1,0 +1,24 @@
+#pragma once
+
+#include "photojob.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The photos of a run that fills every INPUT with one shared selection: an
+// INPUT file as it is, a folder's photos (its files in a format ImageDecoder
+// opens; hidden files and subfolders left out) in name order. Each is written
+// to the output folder under its own name, with the suffix inserted before
+// the extension.
+class InputPhotos {
+public:
+    // Appends a job for each photo to *jobs, leaving out the files of
+    // leftOut (the selection pictures, which may sit among the photos).
+    // False with a one-line *error when an INPUT folder holds no photo.
+    static bool collect(const QStringList& inputs, const QString& outputDir, const QString& suffix,
+        const QStringList& leftOut, QVector<PhotoJob>* jobs, QString* error);
+
+    // "IMG_0001.JPG" with suffix "-clean" gives "IMG_0001-clean.JPG".
+    static QString outputName(const QString& input, const QString& suffix);
+};

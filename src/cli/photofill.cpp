@@ -1,0 +1,240 @@
+#include "photofill.h"
+
+#include "fillfailure.h"
+#include "imagedecoder.h"
+#include "jpegpatchwriter.h"
+#include "layerpixels.h"
+#include "photometadata.h"
+#include "photoreader.h"
+#include "photosource.h"
+#include "photowriter.h"
+#include "pngstreamwriter.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A sentence of the writer ("The disk is full.") as the clause of a one-line error.
+QString asClause(const QString& sentence)
+{
+    QString clause = sentence;
+    if (clause.endsWith(QLatin1Char('.')))
+        clause.chop(1);
+    if (!clause.isEmpty())
+        clause[0] = clause.at(0).toLower();
+    return clause;
+}
+
+// Runs work on a thread of its own, or right away where no thread can be
+// started; finish() (or the destructor) waits for it.
+class SideWork {
+public:
+    explicit SideWork(const std::function<void()>& work)
+    {
+        try {
+            thread = std::thread(work);
+        } catch (const std::system_error&) {
+            work();
+        }
+    }
+    ~SideWork()
+    {
+        finish();
+    }
+    SideWork(const SideWork&) = delete;
+    SideWork& operator=(const SideWork&) = delete;
+
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
+bool isPngFile(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
+// The rows of the photo as opened, for a photo whose region was filled in
+// place: the photo's own rows, with the region's old pixels put back.
+class RowsAsOpened {
+public:
+    RowsAsOpened(const QImage& filled, const QImage& oldRegion, const QRect& region)
+        : filled(filled)
+        , oldRegion(oldRegion)
+        , region(region)
+        , row(size_t(filled.width()))
+    {
+    }
+
+    const QRgb* operator()(int y)
+    {
+        const auto* words = reinterpret_cast<const QRgb*>(filled.constScanLine(y));
+        if (y < region.top() || y > region.bottom())
+            return words;
+        std::copy_n(words, row.size(), row.begin());
+        const auto* old = reinterpret_cast<const QRgb*>(oldRegion.constScanLine(y - region.top()));
+        std::copy_n(old, region.width(), row.begin() + region.left());
+        return row.data();
+    }
+
+private:
+    const QImage& filled;
+    const QImage& oldRegion;
+    const QRect region;
+    std::vector<QRgb> row;
+};
+
+// The most pixels a selection picture for the photo input may have: the
+// photo's as its file declares them (turning it upright keeps their number),
+// so that a picture of another size decoded before the photo's size is known
+// costs no more than the photo's own layers.
+qint64 selectionPixelsFor(const QString& input)
+{
+    const QSize declared = ImageDecoder(input).size();
+    if (!declared.isValid())
+        return PhotoReader::MaxPixels;
+    return std::min(qint64(declared.width()) * declared.height(), PhotoReader::MaxPixels);
+}
+
+void checkOutputFormat(const QString& output)
+{
+    const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+        throw FillFailure(QStringLiteral("cannot write %1: no image format for its suffix").arg(output));
+}
+
+PhotoOutcome otherSizeThanMask(const QSize& photoSize, const FillSelection& selection)
+{
+    return { PhotoOutcome::Result::Skipped,
+        QStringLiteral("skipped: the photo is %1 x %2 pixels, the mask %3 is %4 x %5")
+            .arg(photoSize.width())
+            .arg(photoSize.height())
+            .arg(selection.maskPath())
+            .arg(selection.size().width())
+            .arg(selection.size().height()) };
+}
+
+}
+
+PhotoFill::PhotoFill(
+    QVector<QLine> guides, int quality, bool keepUnchangedJpegAreas, std::shared_ptr<const FillSelection> shared)
+    : guides(std::move(guides))
+    , quality(quality)
+    , keepUnchangedJpegAreas(keepUnchangedJpegAreas)
+    , shared(std::move(shared))
+{
+}
+
+PhotoOutcome PhotoFill::fill(const PhotoJob& job, const FillRunner& runFill) const
+{
+    try {
+        return fillOrThrow(job, runFill);
+    } catch (const FillFailure& failure) {
+        return { PhotoOutcome::Result::Failed, failure.message };
+    } catch (const std::bad_alloc&) {
+        return { PhotoOutcome::Result::Failed, QStringLiteral("not enough memory") };
+    }
+}
+
+PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFill) const
+{
+    checkOutputFormat(job.output);
+
+    // A photo's own mask and donor pictures are decoded while the photo is.
+    FillSelection::Picture maskPicture;
+    FillSelection::Picture donorPicture;
+    SideWork selectionReading([&] {
+        if (shared)
+            return;
+        const qint64 maxPixels = selectionPixelsFor(job.input);
+        maskPicture = FillSelection::readPicture(job.mask, maxPixels);
+        if (!job.donor.isEmpty())
+            donorPicture = FillSelection::readPicture(job.donor, maxPixels);
+    });
+    QImage photo;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+    PhotoSource source;
+    if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source))
+        throw FillFailure(QStringLiteral("cannot read photo %1").arg(job.input));
+    selectionReading.finish();
+
+    if (shared && shared->size() != photo.size())
+        return otherSizeThanMask(photo.size(), *shared);
+    std::shared_ptr<const FillSelection> selection = shared
+        ? shared
+        : std::make_shared<const FillSelection>(FillSelection::fromPictures(
+            job.mask, std::move(maskPicture), job.donor, std::move(donorPicture), guides, photo.size()));
+    FillInput input = selection->inputFor(photo);
+    selection.reset();
+
+    // The rows above the selection stay as they are: a PNG file is begun
+    // with them while the fill runs.
+    PngStreamWriter png;
+    const bool streamsPng = isPngFile(job.output) && !wasIndexed8 && PngStreamWriter::canEncode(photo);
+    SideWork pngRowsAbove([&] {
+        if (streamsPng && png.start(photo, quality))
+            png.writeRows(photo, input.maskRect.top());
+    });
+    FillOutput output = runFill(input);
+    pngRowsAbove.finish();
+    // The photo is filled in place: no other copy may share its pixels.
+    input = FillInput();
+    if (output.status == FillStatus::Cancelled)
+        return { PhotoOutcome::Result::Interrupted, QString() };
+    if (output.status == FillStatus::OutOfMemory)
+        throw FillFailure(QStringLiteral("not enough memory to fill this selection"));
+
+    QRect region;
+    QImage oldRegion;
+    if (output.status == FillStatus::Filled) {
+        region = output.regionRect.intersected(photo.rect());
+        if (keepUnchangedJpegAreas) {
+            oldRegion = photo.copy(region);
+            if (oldRegion.isNull())
+                throw FillFailure(QStringLiteral("not enough memory to fill this selection"));
+        }
+        LayerPixels::paste(&photo, output.region, output.regionRect);
+        output.region = QImage();
+    }
+    QString reason;
+    bool written = false;
+    QByteArray encoded;
+    if (streamsPng && png.writeRows(photo, photo.height()))
+        encoded = png.finish();
+    // Empty also when memory ran short on the way: Qt's writer then has its try.
+    if (!encoded.isEmpty()) {
+        written = PhotoWriter::writeEncoded(std::move(encoded), job.output, metadata, &reason);
+    } else if (keepUnchangedJpegAreas) {
+        written = JpegPatchWriter::write(photo, RowsAsOpened(photo, oldRegion, region), source, job.output, quality,
+            metadata, wasIndexed8, nullptr, nullptr, &reason);
+    } else {
+        written = PhotoWriter::write(photo, job.output, quality, metadata, wasIndexed8, &reason);
+    }
+    if (!written)
+        throw FillFailure(QStringLiteral("cannot write %1: %2").arg(job.output, asClause(reason)));
+    return { PhotoOutcome::Result::Filled, QString() };
+}
+
+qint64 PhotoFill::peakBytes(const QString& input)
+{
+    const QSize size = ImageDecoder(input).size();
+    if (!size.isValid())
+        return 0;
+    // The decoder holds the whole file while it decodes.
+    return qint64(size.width()) * size.height() * PeakBytesPerPixel + QFileInfo(input).size();
+}

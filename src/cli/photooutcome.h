@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What became of one photo of a run.
+struct PhotoOutcome {
+    enum class Result {
+        Filled, // OUTPUT written
+        Skipped, // left alone: its OUTPUT existed, or it is not of the shared mask's size
+        Failed, // nothing written; message says why
+        Interrupted // the run was stopped before the photo was done; nothing written
+    };
+
+    Result result = Result::Failed;
+    // One line for the user: why it failed, or why it was skipped (empty when
+    // its OUTPUT existed).
+    QString message;
+};
