@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 
 make_disabled_icons() {
     local name
-    for name in save undo redo clear run zoom-in normal-view zoom-out zoom-to-fit view-diff; do
+    for name in save undo redo clear run run-again zoom-in normal-view zoom-out zoom-to-fit view-diff; do
         sed "s/#FFFFFF/${DISABLED_GREY}/g" "$IMG/$name.svg" > "$IMG/$name-disabled.svg"
     done
 }

@@ -34,11 +34,15 @@ MainWindow::MainWindow()
     , debugTiming(false)
     , keepUnchangedJpegAreas(true)
     , wasIndexed8(false)
+    , selectionPixels(1)
     , cancelRequested(false)
     , levelCount(1)
     , levelsDone(0)
     , levelProgress(0)
     , pendingImageChange(nullptr)
+    , pendingVariant(0)
+    , fillVariant(0)
+    , lastFill(nullptr)
     , workerRunning(false)
     , fillOutputReady(false)
 {
@@ -111,6 +115,7 @@ void MainWindow::createActions()
     createFileActions();
     createPreferencesActions();
     createFillActions();
+    createSelectionActions();
     createViewActions();
     createHelpActions();
     createToolActions();
@@ -130,6 +135,7 @@ void MainWindow::createMenus()
     addRecentFilesAndCloseToFileMenu();
     addHistoryAndClipboardToEditMenu();
     addFillToEditMenu();
+    addSelectionToEditMenu();
     addMasksToEditMenu();
     addPreferencesToEditMenu();
     addZoomToViewMenu();
@@ -173,6 +179,7 @@ void MainWindow::updateActions()
     updateFileActions(hasImage);
     updateViewActions(hasImage);
     updateFillActions();
+    updateSelectionActions();
     updateToolBars(hasImage);
     updateHelp();
 }

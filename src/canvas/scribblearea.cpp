@@ -6,6 +6,7 @@
 #include "layerpixels.h"
 #include "linechangecommand.h"
 #include "maskchangecommand2.h"
+#include "maskmorphology.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -235,9 +236,9 @@ QRect ScribbleArea::layerContentRect(QImage* layer, const QRect& area)
     return LayerPixels::cleanContentRect(layer, area);
 }
 
-void ScribbleArea::prepareGuideImage()
+void ScribbleArea::prepareGuideImage(int variant)
 {
-    paintGuideImage(guideImage, lines, donorRect);
+    paintGuideImage(guideImage, lines, donorRect, variant);
 }
 
 void ScribbleArea::loadMaskImage(QImage* loaded)
@@ -263,6 +264,39 @@ void ScribbleArea::loadMaskImage(QImage* loaded)
     pasteImage(maskImage, piece, changed);
     command->setChangedRect(changed);
     undoStack->push(command);
+}
+
+bool ScribbleArea::growMask(int radius)
+{
+    return applyToMask(maskmorphology::grow(*maskImage, LayerPixels::contentRect(*maskImage, maskRect), radius), false);
+}
+
+bool ScribbleArea::shrinkMask(int radius)
+{
+    return applyToMask(
+        maskmorphology::shrink(*maskImage, LayerPixels::contentRect(*maskImage, maskRect), radius), true);
+}
+
+bool ScribbleArea::applyToMask(const maskmorphology::Piece& piece, bool shrinking)
+{
+    if (piece.rect.isNull())
+        return true;
+    if (piece.words.isNull())
+        return false;
+    if (piece.words == maskImage->copy(piece.rect))
+        return true;
+    auto* command = new MaskChangeCommand2(this, MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
+    if (!command->saveBeforeState(piece.rect)) {
+        delete command;
+        return false;
+    }
+    // A shrunk selection's rectangle is found again from the layer, as after
+    // the eraser.
+    command->eraser = shrinking;
+    pasteImage(maskImage, piece.words, piece.rect);
+    command->setChangedRect(piece.rect);
+    undoStack->push(command);
+    return true;
 }
 
 void ScribbleArea::pasteImage(QImage* layer, const QImage& piece, const QRect& r)

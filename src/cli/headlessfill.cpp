@@ -206,7 +206,7 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     QImage guide(photo.size(), QImage::Format_ARGB32);
     if (guide.isNull())
         throw Failed(QStringLiteral("not enough memory for a photo of this size"));
-    paintGuideImage(&guide, lines, donorRect);
+    paintGuideImage(&guide, lines, donorRect, options.variant);
 
     FillInput input;
     input.photo = photo;
@@ -216,6 +216,7 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
     input.maskRect = maskRect;
     input.levelCount = fillLevelCount(maskRect);
     input.guideLineCount = lines.size();
+    input.variant = options.variant;
     const FillOutput output = fillWithProgress(input, errors, showProgress);
     if (output.status == FillStatus::OutOfMemory)
         throw Failed(QStringLiteral("not enough memory to fill this selection"));
@@ -242,7 +243,7 @@ int fill(const HeadlessFill::Options& options, QTextStream& errors, bool showPro
 QString HeadlessFill::usage()
 {
     return QStringLiteral("Usage: vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] "
-                          "[--quiet] INPUT OUTPUT\n"
+                          "[--variant N] [--quiet] INPUT OUTPUT\n"
                           "\n"
                           "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
                           "in the format its suffix names, with the photo's Exif data. When INPUT and OUTPUT\n"
@@ -259,6 +260,9 @@ QString HeadlessFill::usage()
                           "                     may be given several times\n"
                           "  --quality N        JPEG quality 0 to 100 (default 85); encodes the whole photo\n"
                           "                     anew, also where the unchanged blocks could be kept\n"
+                          "  --variant N        another fill of the same selection, N = 1, 2, ...; the same\n"
+                          "                     pixels as the program's N-th \"Try Another Fill\" (default 0:\n"
+                          "                     the usual fill)\n"
                           "  --quiet            no progress bar\n"
                           "  --help             this text\n");
 }
@@ -271,9 +275,10 @@ bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString
     const QCommandLineOption donor(QStringLiteral("donor"), QString(), QStringLiteral("DONOR"));
     const QCommandLineOption guide(QStringLiteral("guide"), QString(), QStringLiteral("X1,Y1,X2,Y2"));
     const QCommandLineOption quality(QStringLiteral("quality"), QString(), QStringLiteral("N"));
+    const QCommandLineOption variant(QStringLiteral("variant"), QString(), QStringLiteral("N"));
     const QCommandLineOption quiet(QStringLiteral("quiet"));
     const QCommandLineOption help(QStringLiteral("help"));
-    parser.addOptions({ mask, donor, guide, quality, quiet, help });
+    parser.addOptions({ mask, donor, guide, quality, variant, quiet, help });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -309,6 +314,14 @@ bool HeadlessFill::parse(const QStringList& arguments, Options* options, QString
         options->quality = parser.value(quality).toInt(&ok);
         if (!ok || options->quality < 0 || options->quality > 100) {
             *error = QStringLiteral("bad --quality '%1': expected a number from 0 to 100").arg(parser.value(quality));
+            return false;
+        }
+    }
+    if (parser.isSet(variant)) {
+        bool ok = false;
+        options->variant = parser.value(variant).toInt(&ok);
+        if (!ok || options->variant < 0) {
+            *error = QStringLiteral("bad --variant '%1': expected a number from 0 up").arg(parser.value(variant));
             return false;
         }
     }

@@ -10,7 +10,8 @@ class QTextStream;
 // The vellify-fill command: removes the selected object from a photo without a
 // window, reading, filling and writing exactly as the program does.
 //
-//   vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] [--quiet] INPUT OUTPUT
+//   vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] [--variant N]
+//                [--quiet] INPUT OUTPUT
 //
 // MASK and DONOR are pictures of the upright photo's size; a pixel is set when
 // its alpha and its colour are not 0. Without DONOR the donor area is the
@@ -32,6 +33,8 @@ public:
         int quality = 85;
         // No --quality: a JPEG keeps its unchanged blocks.
         bool keepUnchangedJpegAreas = true;
+        // Which fill: 0 the usual one, N the program's N-th "Try Another Fill".
+        int variant = 0;
         bool quiet = false;
         bool help = false;
     };

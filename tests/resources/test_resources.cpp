@@ -24,6 +24,8 @@ static const QStringList pictureNames = {
     QStringLiteral("clear-disabled.svg"),
     QStringLiteral("run.svg"),
     QStringLiteral("run-disabled.svg"),
+    QStringLiteral("run-again.svg"),
+    QStringLiteral("run-again-disabled.svg"),
     QStringLiteral("zoom-in.svg"),
     QStringLiteral("zoom-in-disabled.svg"),
     QStringLiteral("normal-view.svg"),
