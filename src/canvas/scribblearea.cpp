@@ -132,20 +132,29 @@ void ScribbleArea::setImage(QImage* newImage)
     update();
 }
 
-QPoint ScribbleArea::widgetToImage(QPoint p) const
+QPoint ScribbleArea::widgetToImage(QPointF p) const
 {
     if (!image)
         return QPoint(0, 0);
-    const int x = int((float(p.x()) - offsetX()) / zoomFactor);
-    const int y = int((float(p.y()) - offsetY()) / zoomFactor);
+    // The device pixel under p, measured from where the photo is painted.
+    const qreal ratio = devicePixelRatioF();
+    const int x = int(float(qRound(p.x() * ratio) - int(deviceOffsetX())) / zoomFactor);
+    const int y = int(float(qRound(p.y() * ratio) - int(deviceOffsetY())) / zoomFactor);
     return QPoint(qBound(0, x, image->width() - 1), qBound(0, y, image->height() - 1));
+}
+
+QPoint ScribbleArea::widgetToImage(QPoint p) const
+{
+    return widgetToImage(QPointF(p));
 }
 
 QPoint ScribbleArea::imageToWidget(QPoint p) const
 {
     if (!image)
         return QPoint(0, 0);
-    return QPoint(int(float(p.x()) * zoomFactor + offsetX()), int(float(p.y()) * zoomFactor + offsetY()));
+    const float ratio = float(devicePixelRatioF());
+    return QPoint(int((float(p.x()) * zoomFactor + float(int(deviceOffsetX()))) / ratio),
+        int((float(p.y()) * zoomFactor + float(int(deviceOffsetY()))) / ratio));
 }
 
 void ScribbleArea::updateImageRect(const QRect& r)
@@ -386,7 +395,7 @@ void ScribbleArea::wheelEvent(QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     const float zoom = float(double(zoomFactor) + delta * ZoomPerWheelUnit);
-    const QPoint pixel = widgetToImage(event->position().toPoint());
+    const QPoint pixel = widgetToImage(event->position());
     setZoomFactor(zoom);
     tool->updateCursor();
     emit ensureVisible(imageToWidget(pixel), event->globalPosition().toPoint());
@@ -405,8 +414,7 @@ void ScribbleArea::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.save();
-    painter.translate(int(offsetX()), int(offsetY()));
-    painter.scale(zoomFactor, zoomFactor);
+    mapToPhoto(&painter);
     painter.setOpacity(LayerOpacity);
     painter.drawImage(0, 0, *maskImage);
     if (donorVisible)

@@ -31,6 +31,9 @@ public:
 
     void setImage(QImage* image) override;
 
+    // Widget pixels to the photo pixel under them (clamped into the photo),
+    // through the device pixel they fall on; and back.
+    QPoint widgetToImage(QPointF p) const;
     QPoint widgetToImage(QPoint p) const;
     QPoint imageToWidget(QPoint p) const;
     void updateImageRect(const QRect& r);

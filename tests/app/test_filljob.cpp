@@ -302,6 +302,11 @@ void TestFillJob::tryAnotherFill_Should_BeEnabledOnlyRightAfterAFill()
 
     window->canvas->undoStack->undo();
     QVERIFY(window->tryAnotherFillAct->isEnabled());
+    // The progress dialog took the activation along when it closed; a window
+    // manager would give it back.
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(window->canvas->undoStack->undoText(), QStringLiteral("Fill (variant 1)"));
 
     window->installImage(new QImage(*window->canvas->image));
     QVERIFY(!window->tryAnotherFillAct->isEnabled());

@@ -257,8 +257,8 @@ void TestGrowShrink::overShrinking_Should_EmptyTheSelectionAndDisableTheFill()
 
     QCOMPARE(selectedCount(*window.canvas->maskImage), 0);
     QVERIFY(!window.canvas->maskRect.isValid());
-    for (QAction* action : { window.vellifyAct, window.clearSelectionAct, window.growSelectionAct,
-             window.shrinkSelectionAct })
+    for (QAction* action :
+        { window.vellifyAct, window.clearSelectionAct, window.growSelectionAct, window.shrinkSelectionAct })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
 
     window.canvas->undoStack->undo();
