@@ -11,12 +11,14 @@
 #include "magicwandtool.h"
 #include "mainwindow.h"
 #include "scribblearea.h"
+#include "sliderspinbox.h"
 #include "startup.h"
 #include "testenvironment.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QtTest>
 
 #include <cmath>
@@ -63,6 +65,7 @@ private slots:
     void mouse_Should_LandOnThePhotoPixelUnderIt_data();
     void mouse_Should_LandOnThePhotoPixelUnderIt();
     void zoomToFit_Should_FitThePhotoInDevicePixels();
+    void markerCursor_Should_OutlineTheStrokeInDevicePixels();
 
 private:
     void openPhoto(const QImage& photo);
@@ -195,6 +198,19 @@ void TestHighDpi::zoomToFit_Should_FitThePhotoInDevicePixels()
     const QSizeF shown = QSizeF(window->canvas->minimumSize()) * ratio;
     QVERIFY2(std::abs(shown.width() - deviceViewport.width()) <= ratio, qPrintable(QString::number(shown.width())));
     QVERIFY(shown.height() <= deviceViewport.height() / 2 + ratio);
+}
+
+void TestHighDpi::markerCursor_Should_OutlineTheStrokeInDevicePixels()
+{
+    openPhoto(distinctPhoto(150, 100));
+    window->normalSize();
+    window->markerAct->trigger();
+    window->markerSizeBox->slider->setValue(30);
+
+    // 30 photo pixels at 100 %: 30 device pixels, drawn at the screen's density.
+    const QPixmap cursor = window->canvas->cursor().pixmap();
+    QCOMPARE(cursor.width(), 30);
+    QCOMPARE(cursor.devicePixelRatio(), window->canvas->devicePixelRatioF());
 }
 
 int main(int argc, char* argv[])
