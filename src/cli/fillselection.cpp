@@ -79,25 +79,26 @@ QLine clampedInto(const QLine& line, const QSize& size)
     return QLine(clampX(line.x1()), clampY(line.y1()), clampX(line.x2()), clampY(line.y2()));
 }
 
-// The guide colours come from the C library's rand(). Every photo gets the
-// colours a command run for it alone gets, the first ones of the sequence
-// (which seed 1 restarts); the lock keeps the photos filled at the same time
-// from drawing from one sequence.
-void paintGuideAsInAFreshRun(QImage* guide, const QVector<QLine>& lines, const QRect& donorRect)
+// The usual fill's guide colours come from the C library's rand(). Every
+// photo gets the colours a command run for it alone gets, the first ones of
+// the sequence (which seed 1 restarts); the lock keeps the photos filled at
+// the same time from drawing from one sequence.
+void paintGuideAsInAFreshRun(QImage* guide, const QVector<QLine>& lines, const QRect& donorRect, int variant)
 {
     static std::mutex randomSequence;
     const std::lock_guard<std::mutex> lock(randomSequence);
     std::srand(1);
-    paintGuideImage(guide, lines, donorRect);
+    paintGuideImage(guide, lines, donorRect, variant);
 }
 
 }
 
-FillSelection FillSelection::read(
-    const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides, const QSize& photoSize)
+FillSelection FillSelection::read(const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides,
+    int variant, const QSize& photoSize)
 {
     FillSelection selection;
     selection.maskFile = maskPath;
+    selection.variant = variant;
     selection.mask = emptyLayer(photoSize);
     selection.maskRect = markLayer(&selection.mask, readSelectionPicture(maskPath, photoSize, QStringLiteral("mask")),
         LayerPixels::MaskWord, nullptr);
@@ -124,13 +125,13 @@ FillSelection FillSelection::read(
     selection.guide = QImage(photoSize, QImage::Format_ARGB32);
     if (selection.guide.isNull())
         throw FillFailure(QStringLiteral("not enough memory for a photo of this size"));
-    paintGuideAsInAFreshRun(&selection.guide, lines, donorRect);
+    paintGuideAsInAFreshRun(&selection.guide, lines, donorRect, variant);
     selection.guideLineCount = lines.size();
     return selection;
 }
 
 FillSelection FillSelection::readForMaskSize(
-    const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides)
+    const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides, int variant)
 {
     const QSize size = ImageDecoder(maskPath).size();
     if (!size.isValid())
@@ -140,7 +141,7 @@ FillSelection FillSelection::readForMaskSize(
                               .arg(maskPath)
                               .arg(size.width())
                               .arg(size.height()));
-    return read(maskPath, donorPath, guides, size);
+    return read(maskPath, donorPath, guides, variant, size);
 }
 
 QSize FillSelection::size() const
@@ -163,5 +164,6 @@ FillInput FillSelection::inputFor(const QImage& photo) const
     input.maskRect = maskRect;
     input.levelCount = fillLevelCount(maskRect);
     input.guideLineCount = guideLineCount;
+    input.variant = variant;
     return input;
 }

@@ -49,9 +49,10 @@ PhotoOutcome otherSizeThanMask(const QSize& photoSize, const FillSelection& sele
 
 }
 
-PhotoFill::PhotoFill(
-    QVector<QLine> guides, int quality, bool keepUnchangedJpegAreas, std::shared_ptr<const FillSelection> shared)
+PhotoFill::PhotoFill(QVector<QLine> guides, int variant, int quality, bool keepUnchangedJpegAreas,
+    std::shared_ptr<const FillSelection> shared)
     : guides(std::move(guides))
+    , variant(variant)
     , quality(quality)
     , keepUnchangedJpegAreas(keepUnchangedJpegAreas)
     , shared(std::move(shared))
@@ -82,7 +83,8 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
 
     if (shared && shared->size() != photo.size())
         return otherSizeThanMask(photo.size(), *shared);
-    const FillSelection selection = shared ? *shared : FillSelection::read(job.mask, job.donor, guides, photo.size());
+    const FillSelection selection
+        = shared ? *shared : FillSelection::read(job.mask, job.donor, guides, variant, photo.size());
 
     const FillOutput output = runFill(selection.inputFor(photo));
     if (output.status == FillStatus::Cancelled)
