@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 
 make_disabled_icons() {
     local name
-    for name in save undo redo clear run zoom-in normal-view zoom-out zoom-to-fit view-diff; do
+    for name in save undo redo clear run run-again zoom-in normal-view zoom-out zoom-to-fit view-diff; do
         sed "s/#FFFFFF/${DISABLED_GREY}/g" "$IMG/$name.svg" > "$IMG/$name-disabled.svg"
     done
 }
@@ -39,24 +39,31 @@ render() {
 
 # Fine grain over soft mottling, both from noise blurred with wrapping edges,
 # so the tile repeats without a seam; then squeezed into #2A2A2A..#353535.
+# make_texture SCALE OUTPUT: the tile at 400 x 400 times SCALE pixels, its
+# grain and mottling as large on the screen at every scale.
 make_texture() {
-    convert -seed 7 -size 400x400 xc:gray50 +noise Random -colorspace Gray \
-        -virtual-pixel tile -blur 0x0.7 -auto-level "$work/grain.png"
-    convert -seed 11 -size 400x400 xc:gray50 +noise Random -colorspace Gray \
-        -virtual-pixel tile -blur 0x12 -auto-level "$work/mottle.png"
+    local scale=$1 output=$2 side=$((400 * $1))
+    convert -seed 7 -size "${side}x${side}" xc:gray50 +noise Random -colorspace Gray \
+        -virtual-pixel tile -blur "0x$(awk "BEGIN { print 0.7 * $scale }")" -auto-level "$work/grain.png"
+    convert -seed 11 -size "${side}x${side}" xc:gray50 +noise Random -colorspace Gray \
+        -virtual-pixel tile -blur "0x$((12 * scale))" -auto-level "$work/mottle.png"
     convert "$work/grain.png" "$work/mottle.png" -compose blend -define compose:args=55,45 -composite \
         -auto-level +level 16.5%,20.8% -type TrueColor -depth 8 \
-        -strip -quality 92 -sampling-factor 1x1 "$IMG/texture.jpg"
+        -strip -quality 92 -sampling-factor 1x1 "$output"
 }
 
 make_bundle_rasters() {
+    # The @2x pictures are taken instead on screens of more than 100 %.
     render "$ART/preferences.svg" 32 "$IMG/preferences.png"
+    render "$ART/preferences.svg" 64 "$IMG/preferences@2x.png"
     render "$ART/vellify-icon.svg" 128 "$IMG/vellify-icon.png"
+    render "$ART/vellify-icon.svg" 256 "$IMG/vellify-icon@2x.png"
     convert -size 500x375 xc:white -type TrueColor "${png_options[@]}" "PNG24:$IMG/welcome.png"
     # Transparent except the 4-pixel accent strip along the bottom edge.
     convert -size 300x6 xc:none -size 300x4 "xc:$MENUBAR_ACCENT" -append \
         "${png_options[@]}" "PNG32:$IMG/menubar-item.png"
-    make_texture
+    make_texture 1 "$IMG/texture.jpg"
+    make_texture 2 "$IMG/texture@2x.jpg"
 }
 
 make_hicolor_icons() {

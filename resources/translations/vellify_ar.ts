@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>لم تعد هناك بكسلات يمكن الملء منها. صغّر التحديد أو حدّد منطقة مانحة.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>توسيع التحديد...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>يوسّع التحديد بعدد من البكسلات</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>تقليص التحديد...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>يقلّص التحديد بعدد من البكسلات</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>توسيع التحديد</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>توسيع التحديد بمقدار (بكسل):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>تقليص التحديد</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>تقليص التحديد بمقدار (بكسل):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>لا توجد ذاكرة كافية لتغيير هذا التحديد.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>تجربة ملء آخر</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>يملأ التحديد نفسه مرة أخرى بطريقة مختلفة</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>ملء (البديل %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

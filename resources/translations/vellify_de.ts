@@ -379,6 +379,54 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Es sind keine Pixel mehr übrig, aus denen gefüllt werden kann. Verkleinern Sie die Auswahl oder markieren Sie einen Spenderbereich.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Auswahl vergrößern...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Vergrößert die Auswahl um eine Anzahl Pixel</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Auswahl verkleinern...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Verkleinert die Auswahl um eine Anzahl Pixel</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Auswahl vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Auswahl vergrößern um (Pixel):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Auswahl verkleinern</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Auswahl verkleinern um (Pixel):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Nicht genügend Arbeitsspeicher, um diese Auswahl zu ändern.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Andere Füllung versuchen</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Füllt dieselbe Auswahl noch einmal, auf andere Weise</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Füllung (Variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

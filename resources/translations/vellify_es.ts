@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>No quedan píxeles de los que rellenar. Reduzca la selección o marque una zona donante.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Ampliar selección...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Amplía la selección un número de píxeles</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Reducir selección...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Reduce la selección un número de píxeles</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Ampliar selección</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Ampliar la selección en (píxeles):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Reducir selección</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Reducir la selección en (píxeles):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>No hay memoria suficiente para cambiar esta selección.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Probar otro relleno</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Rellena la misma selección otra vez, de otra manera</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Relleno (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -379,6 +379,54 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Il ne reste aucun pixel à partir duquel remplir. Réduisez la sélection ou marquez une zone source.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Agrandir la sélection...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Agrandit la sélection d&apos;un nombre de pixels</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Réduire la sélection...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Réduit la sélection d&apos;un nombre de pixels</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Agrandir la sélection</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Agrandir la sélection de (pixels) :</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Réduire la sélection</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Réduire la sélection de (pixels) :</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Mémoire insuffisante pour modifier cette sélection.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Essayer un autre remplissage</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Remplit à nouveau la même sélection, autrement</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Remplissage (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

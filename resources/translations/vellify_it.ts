@@ -379,6 +379,54 @@ Salvare le modifiche?</translation>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Non sono rimasti pixel da cui riempire. Riduci la selezione o contrassegna un&apos;area donatrice.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Espandi selezione...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Espande la selezione di un numero di pixel</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Riduci selezione...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Riduce la selezione di un numero di pixel</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Espandi selezione</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Espandi la selezione di (pixel):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Riduci selezione</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Riduci la selezione di (pixel):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Memoria insufficiente per modificare questa selezione.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Prova un altro riempimento</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Riempie di nuovo la stessa selezione, in modo diverso</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Riempimento (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

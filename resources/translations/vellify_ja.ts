@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>塗りつぶしに使えるピクセルが残っていません。選択範囲を小さくするか、ドナー領域を指定してください。</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>選択範囲を拡張...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>選択範囲を指定したピクセル数だけ広げます</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>選択範囲を縮小...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>選択範囲を指定したピクセル数だけ狭めます</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>選択範囲を拡張</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>拡張する量 (ピクセル):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>選択範囲を縮小</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>縮小する量 (ピクセル):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>この選択範囲を変更するためのメモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>別の塗りつぶしを試す</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>同じ選択範囲をもう一度、別の方法で塗りつぶします</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>塗りつぶし (バリエーション %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>채우는 데 사용할 픽셀이 남아 있지 않습니다. 선택 영역을 줄이거나 도너 영역을 지정하십시오.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>선택 영역 확장...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>선택 영역을 지정한 픽셀 수만큼 넓힙니다</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>선택 영역 축소...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>선택 영역을 지정한 픽셀 수만큼 좁힙니다</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>선택 영역 확장</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>확장할 크기(픽셀):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>선택 영역 축소</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>축소할 크기(픽셀):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>메모리가 부족하여 이 선택 영역을 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>다른 채우기 시도</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>같은 선택 영역을 다른 방식으로 다시 채웁니다</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>채우기(변형 %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -379,6 +379,54 @@ Vil du lagre endringene?</translation>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Det er ingen piksler igjen å fylle fra. Gjør utvalget mindre eller merk et donorområde.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Utvid utvalg...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Utvider utvalget med et antall piksler</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Krymp utvalg...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Krymper utvalget med et antall piksler</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Utvid utvalg</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Utvid utvalget med (piksler):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Krymp utvalg</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Krymp utvalget med (piksler):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Ikke nok minne til å endre dette utvalget.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Prøv en annen fylling</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Fyller det samme utvalget på nytt, på en annen måte</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Fylling (variant %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -379,6 +379,54 @@ Deseja salvar as alterações?</translation>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Não restam pixels de onde preencher. Diminua a seleção ou marque uma área doadora.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Expandir seleção...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Expande a seleção em um número de pixels</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Contrair seleção...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Contrai a seleção em um número de pixels</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Expandir seleção</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Expandir a seleção em (pixels):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Contrair seleção</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Contrair a seleção em (pixels):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Memória insuficiente para alterar esta seleção.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Tentar outro preenchimento</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Preenche a mesma seleção novamente, de outra forma</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Preenchimento (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Не осталось пикселей, из которых можно заполнять. Уменьшите выделение или отметьте донорскую область.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Расширить выделение...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Расширяет выделение на заданное число пикселей</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Сузить выделение...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Сужает выделение на заданное число пикселей</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Расширить выделение</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Расширить выделение на (пикселей):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Сузить выделение</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Сузить выделение на (пикселей):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Недостаточно памяти для изменения этого выделения.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Попробовать другое заполнение</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Заполняет то же выделение ещё раз, по-другому</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Заполнение (вариант %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

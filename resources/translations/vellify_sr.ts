@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Није остао ниједан пиксел из ког би се попуњавало. Смањите избор или означите донорску област.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Прошири избор...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Проширује избор за задати број пиксела</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Сузи избор...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Сужава избор за задати број пиксела</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Прошири избор</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Прошири избор за (пиксела):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Сузи избор</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Сузи избор за (пиксела):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Нема довољно меморије за промену овог избора.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Покушај друго попуњавање</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Поново попуњава исти избор, на други начин</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Попуњавање (варијанта %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

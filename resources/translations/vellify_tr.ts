@@ -379,6 +379,54 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>Doldurmak için kullanılabilecek piksel kalmadı. Seçimi küçültün veya bir verici alan işaretleyin.</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>Seçimi Genişlet...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>Seçimi belirli sayıda piksel genişletir</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>Seçimi Daralt...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>Seçimi belirli sayıda piksel daraltır</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Seçimi Genişlet</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>Seçimi genişletme miktarı (piksel):</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>Seçimi Daralt</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>Seçimi daraltma miktarı (piksel):</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>Bu seçimi değiştirmek için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>Başka Bir Dolgu Dene</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>Aynı seçimi bir kez daha, farklı şekilde doldurur</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>Dolgu (varyant %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -379,6 +379,54 @@ Do you want to save your changes?</source>
         <source>There are no pixels left to fill from. Make the selection smaller or mark a donor area.</source>
         <translation>已没有可用于填充的像素。请缩小选区或标记取样区。</translation>
     </message>
+    <message>
+        <source>Grow Selection...</source>
+        <translation>扩展选区...</translation>
+    </message>
+    <message>
+        <source>Widens the selection by a number of pixels</source>
+        <translation>将选区扩大指定的像素数</translation>
+    </message>
+    <message>
+        <source>Shrink Selection...</source>
+        <translation>收缩选区...</translation>
+    </message>
+    <message>
+        <source>Narrows the selection by a number of pixels</source>
+        <translation>将选区缩小指定的像素数</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>扩展选区</translation>
+    </message>
+    <message>
+        <source>Grow the selection by (pixels):</source>
+        <translation>扩展量（像素）：</translation>
+    </message>
+    <message>
+        <source>Shrink Selection</source>
+        <translation>收缩选区</translation>
+    </message>
+    <message>
+        <source>Shrink the selection by (pixels):</source>
+        <translation>收缩量（像素）：</translation>
+    </message>
+    <message>
+        <source>Not enough memory to change this selection.</source>
+        <translation>内存不足，无法更改此选区。</translation>
+    </message>
+    <message>
+        <source>Try Another Fill</source>
+        <translation>尝试其他填充</translation>
+    </message>
+    <message>
+        <source>Fills the same selection once more, differently</source>
+        <translation>以不同方式再次填充同一选区</translation>
+    </message>
+    <message>
+        <source>Fill (variant %1)</source>
+        <translation>填充（变体 %1）</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(vellify);
+    startup::enableHighDpiScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellify"));
     QApplication::setOrganizationName(QStringLiteral("Kestrom"));

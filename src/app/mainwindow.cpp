@@ -42,8 +42,12 @@ MainWindow::MainWindow()
     , levelsDone(0)
     , levelProgress(0)
     , pendingImageChange(nullptr)
+    , pendingVariant(0)
+    , fillVariant(0)
+    , lastFill(nullptr)
     , workerRunning(false)
     , fillOutputReady(false)
+    , selectionPixels(1)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -115,6 +119,7 @@ void MainWindow::createActions()
     createFileActions();
     createPreferencesActions();
     createFillActions();
+    createSelectionActions();
     createViewActions();
     createHelpActions();
     createToolActions();
@@ -134,6 +139,7 @@ void MainWindow::createMenus()
     addRecentFilesAndCloseToFileMenu();
     addHistoryAndClipboardToEditMenu();
     addFillToEditMenu();
+    addSelectionToEditMenu();
     addMasksToEditMenu();
     addPreferencesToEditMenu();
     addZoomToViewMenu();
@@ -177,6 +183,7 @@ void MainWindow::updateActions()
     updateFileActions(hasImage);
     updateViewActions(hasImage);
     updateFillActions();
+    updateSelectionActions();
     updateToolBars(hasImage);
     updateHelp();
 }

@@ -31,6 +31,7 @@ class QProgressDialog;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QUndoCommand;
 class ScribbleArea;
 class SettingsDlg;
 class SliderSpinBox;
@@ -48,6 +49,7 @@ class WelcomeDlg;
 //   mainwindow_view.cpp         zoom and View Original
 //   mainwindow_tools.cpp        tools, modes, their option bars and the marker size keys
 //   mainwindow_fill.cpp         the fill job, Clear Selection
+//   mainwindow_selection.cpp    Grow Selection and Shrink Selection
 //   mainwindow_help.cpp         help bar, About, Welcome, Help
 //
 // The header is grouped under the same banners.
@@ -233,6 +235,7 @@ public:
 
     QToolBar* vellifyToolBar;
     QAction* vellifyAct;
+    QAction* tryAnotherFillAct;
     QAction* clearSelectionAct;
     QProgressDialog* progressDialog;
     QTimer* progressTimer;
@@ -242,6 +245,11 @@ public:
     std::atomic<int> levelsDone;
     std::atomic<int> levelProgress;
     ImageChangeCommand* pendingImageChange;
+    // The variant of the run in progress, of the last fill made and that
+    // fill's step in the history (only compared, never used: it may be gone).
+    int pendingVariant;
+    int fillVariant;
+    const QUndoCommand* lastFill;
     bool workerRunning;
     FillInput fillInput;
     FillOutput fillOutput;
@@ -251,9 +259,21 @@ public:
 
 public slots:
     void vellify();
+    void tryAnotherFill();
     void vellifyFinished();
     void cancel();
     void updateProgress();
+
+public:
+    // ==== Selection: grow and shrink (mainwindow_selection.cpp)
+    // Pixels of the last grow or shrink, 1 to 100: offered next time.
+    int selectionPixels;
+    QAction* growSelectionAct;
+    QAction* shrinkSelectionAct;
+
+public slots:
+    void growSelection();
+    void shrinkSelection();
 
 public:
     // ==== Help: help bar, About, Welcome, Help (mainwindow_help.cpp)
@@ -338,8 +358,19 @@ private:
     void addFillToEditMenu();
     void createVellifyToolBar();
     void updateFillActions();
+    void updateTryAnotherFillAction();
+    // Starts a fill run of the selection; false when none could start.
+    bool startFill(int variant);
     void holdOffInputWhileFinishing();
     void resumeInput();
+
+    // Selection
+    void createSelectionActions();
+    void addSelectionToEditMenu();
+    void updateSelectionActions();
+    // The pixels the user asks for, 0 when cancelled.
+    int askSelectionPixels(const QString& title, const QString& label);
+    static int storedSelectionPixels(int value);
 
     // Help
     void createHelpActions();

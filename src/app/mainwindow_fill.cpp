@@ -1,6 +1,7 @@
 // The fill job: the Vellify command starts a run on a worker thread behind a
-// modal progress dialog and turns its result into one undo step; Clear
-// Selection drops the selection.
+// modal progress dialog and turns its result into one undo step; Try Another
+// Fill replaces the fill just made by the next variant of it; Clear Selection
+// drops the selection.
 //
 // The worker reads shallow copies of the photo and the layers taken here and
 // fills its own buffer; only the GUI thread writes the photo, after the worker
@@ -45,6 +46,13 @@ void MainWindow::createFillActions()
     vellifyAct->setShortcuts(QKeySequence::Refresh);
     connect(vellifyAct, &QAction::triggered, this, &MainWindow::vellify);
 
+    tryAnotherFillAct = makeAction(tr("Try Another Fill"), tr("Fills the same selection once more, differently"));
+    tryAnotherFillAct->setIcon(
+        iconWithDisabled(QStringLiteral(":/img/run-again.svg"), QStringLiteral(":/img/run-again-disabled.svg")));
+    tryAnotherFillAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    connect(tryAnotherFillAct, &QAction::triggered, this, &MainWindow::tryAnotherFill);
+    connect(canvas->undoStack, &QUndoStack::indexChanged, this, &MainWindow::updateTryAnotherFillAction);
+
     clearSelectionAct = makeAction(tr("Clear Selection"), tr("Clear Selection"));
     clearSelectionAct->setIcon(
         iconWithDisabled(QStringLiteral(":/img/clear.svg"), QStringLiteral(":/img/clear-disabled.svg")));
@@ -59,6 +67,7 @@ void MainWindow::createFillActions()
 void MainWindow::addFillToEditMenu()
 {
     editMenu->addAction(vellifyAct);
+    editMenu->addAction(tryAnotherFillAct);
     editMenu->addAction(clearSelectionAct);
     editMenu->addSeparator();
 }
@@ -67,33 +76,63 @@ void MainWindow::createVellifyToolBar()
 {
     vellifyToolBar = addTopToolBar(QStringLiteral("Vellify"));
     vellifyToolBar->addAction(vellifyAct);
+    vellifyToolBar->addAction(tryAnotherFillAct);
     vellifyToolBar->addAction(clearSelectionAct);
     auto* vellifyButton = qobject_cast<QToolButton*>(vellifyToolBar->widgetForAction(vellifyAct));
     vellifyButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     vellifyButton->setObjectName(QStringLiteral("vellifyBtn"));
+    nameToolButton(vellifyToolBar, tryAnotherFillAct, QStringLiteral("tryAnotherBtn"));
     nameToolButton(vellifyToolBar, clearSelectionAct, QStringLiteral("clearBtn"));
 }
 
-// A new photo has no selection; maskChanged enables both again.
+// A new photo has no selection; maskChanged enables both again. Nor has it a
+// fill to try again.
 void MainWindow::updateFillActions()
 {
     vellifyAct->setEnabled(false);
     clearSelectionAct->setEnabled(false);
+    lastFill = nullptr;
+    updateTryAnotherFillAction();
+}
+
+// Enabled while the newest step in the history is the last fill made.
+void MainWindow::updateTryAnotherFillAction()
+{
+    const int index = canvas->undoStack->index();
+    tryAnotherFillAct->setEnabled(
+        !workerRunning && lastFill && index > 0 && canvas->undoStack->command(index - 1) == lastFill);
 }
 
 void MainWindow::vellify()
 {
-    if (workerRunning || !canvas->image)
+    startFill(0);
+}
+
+void MainWindow::tryAnotherFill()
+{
+    if (workerRunning || !canvas->image || !tryAnotherFillAct->isEnabled())
         return;
+    // Back to the photo, selection, donor area and guide lines the series
+    // started from; the next fill's step then replaces this one in the history.
+    canvas->undoStack->undo();
+    if (!startFill(fillVariant + 1))
+        canvas->undoStack->redo();
+}
+
+bool MainWindow::startFill(int variant)
+{
+    if (workerRunning || !canvas->image)
+        return false;
     if (canvas->maskRect.isValid() && !hasDonorPixel(*canvas->donorImage, canvas->donorRect)) {
         showError(tr("There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
-        return;
+        return false;
     }
     // The fill works on the edited photo, never on the one shown while View
     // Original is held.
     if (canvas->viewingOriginal)
         hideOriginal();
-    canvas->prepareGuideImage();
+    canvas->prepareGuideImage(variant);
+    pendingVariant = variant;
     pendingImageChange = new ImageChangeCommand(canvas);
     levelCount = fillLevelCount(canvas->maskRect);
 
@@ -105,6 +144,7 @@ void MainWindow::vellify()
     fillInput.maskRect = canvas->maskRect;
     fillInput.levelCount = levelCount;
     fillInput.guideLineCount = canvas->lines.size();
+    fillInput.variant = variant;
     fillInput.debugTiming = debugTiming;
     fillOutput = FillOutput();
     fillOutputReady.store(false, std::memory_order_relaxed);
@@ -117,6 +157,7 @@ void MainWindow::vellify()
     progressDialog->setValue(0);
     progressDialog->setMaximum(levelCount * 100);
     workerRunning = true;
+    updateTryAnotherFillAction();
     worker->start(QThread::InheritPriority);
     progressTimer->start(100);
     progressDialog->exec();
@@ -124,6 +165,7 @@ void MainWindow::vellify()
     // Cancel closes the dialog at once; the worker may still be finishing.
     if (workerRunning)
         holdOffInputWhileFinishing();
+    return true;
 }
 
 void MainWindow::vellifyProc()
@@ -141,6 +183,7 @@ bool MainWindow::fillRunning() const
 void MainWindow::vellifyFinished()
 {
     workerRunning = false;
+    updateTryAnotherFillAction();
     progressTimer->stop();
     // Pairs with the worker's release store: all it wrote is visible from here
     // on. The queued finished() signal already orders the two threads, but
@@ -161,6 +204,9 @@ void MainWindow::vellifyFinished()
         pendingImageChange = nullptr;
         progressDialog->reset();
         resumeInput();
+        // A variant that did not come about leaves the fill it was to replace.
+        if (pendingVariant > 0)
+            canvas->undoStack->redo();
         if (output.status == FillStatus::OutOfMemory && !cancelled)
             showError(tr("Not enough memory to fill this selection."));
         return;
@@ -171,11 +217,14 @@ void MainWindow::vellifyFinished()
         canvas->updateImageRect(output.regionRect);
     }
     pendingImageChange->storeResult();
-    canvas->undoStack->beginMacro(QString());
+    canvas->undoStack->beginMacro(pendingVariant == 0 ? QString() : tr("Fill (variant %1)").arg(pendingVariant));
     canvas->undoStack->push(pendingImageChange);
     pendingImageChange = nullptr;
     canvas->clearMask();
     canvas->undoStack->endMacro();
+    fillVariant = pendingVariant;
+    lastFill = canvas->undoStack->command(canvas->undoStack->index() - 1);
+    updateTryAnotherFillAction();
 
     progressDialog->reset();
     resumeInput();

@@ -50,6 +50,7 @@ void MainWindow::readSettings()
     welcomeDlg->showOnStartupCheckBox->setChecked(settings.value(QStringLiteral("ShowWelcomeScreen"), true).toBool());
     restoreHelpBar(settings.value(QStringLiteral("ShowHelpBar"), true).toBool());
     keepUnchangedJpegAreas = settings.value(QStringLiteral("KeepUnchangedJpegAreas"), true).toBool();
+    selectionPixels = storedSelectionPixels(settings.value(QStringLiteral("SelectionPixels"), 5).toInt());
     settings.endGroup();
     qualityDlg->qualityBox->slider->setValue(defaultQuality);
 }
@@ -68,6 +69,7 @@ void MainWindow::writeSettings()
     // whether the window itself is shown yet.
     settings.setValue(QStringLiteral("ShowHelpBar"), helpDock->isVisibleTo(this));
     settings.setValue(QStringLiteral("KeepUnchangedJpegAreas"), keepUnchangedJpegAreas);
+    settings.setValue(QStringLiteral("SelectionPixels"), selectionPixels);
     settings.endGroup();
 }
 

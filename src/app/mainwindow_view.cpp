@@ -125,9 +125,11 @@ void MainWindow::zoomToFit()
 {
     if (!canvas->image)
         return;
+    // In device pixels: the zoom factor counts device pixels per photo pixel.
     const QSize viewport = scrollArea->maximumViewportSize();
-    const float fx = float(viewport.width()) / float(canvas->image->width());
-    const float fy = float(viewport.height()) / float(canvas->image->height());
+    const qreal ratio = canvas->devicePixelRatioF();
+    const float fx = float(double(viewport.width()) * ratio) / float(canvas->image->width());
+    const float fy = float(double(viewport.height()) * ratio) / float(canvas->image->height());
     canvas->setZoomFactor(qMin(fx, fy));
     canvas->tool->updateCursor();
     fitToWindow = true;

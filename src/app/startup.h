@@ -7,6 +7,11 @@ class QTranslator;
 // Steps of the program's start-up that do not need the main window.
 namespace startup {
 
+// Turns on Qt's scaling for high-density screens, with high-resolution
+// pixmaps and fractional factors passed through (150 % stays 150 %). Call
+// before the application object exists.
+void enableHighDpiScaling();
+
 // The locale stored in "Settings/Locale", or the system locale's name.
 QString storedLocaleName();
 

@@ -22,12 +22,12 @@ void AbstractTool::updateCursor()
 
 QPoint AbstractTool::imagePosition(const QMouseEvent* event) const
 {
-    return area->widgetToImage(event->localPos().toPoint());
+    return area->widgetToImage(event->localPos());
 }
 
 int AbstractTool::zoomedSize(float screenPixels) const
 {
-    const float size = screenPixels / area->zoomFactor + 0.5f;
+    const float size = screenPixels * float(area->devicePixelRatioF()) / area->zoomFactor + 0.5f;
     return size > 1.0f ? int(size) : 1;
 }
 

@@ -79,24 +79,26 @@ void MarkerTool::updateCursor()
         area->unsetCursor();
         return;
     }
+    // In device pixels, so that the outline matches the stroke on any screen.
     const float diameter = float(double(float(markerSize) * area->zoomFactor) + 0.5);
-    if (diameter < 8) {
+    const qreal ratio = area->devicePixelRatioF();
+    if (diameter < 8 * float(ratio)) {
         area->unsetCursor();
         return;
     }
     const int size = int(diameter);
-    QPixmap pixmap(size, size);
-    if (pixmap.isNull()) {
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
         area->unsetCursor();
         return;
     }
-    pixmap.fill(Qt::transparent);
+    picture.fill(Qt::transparent);
 
-    QPainter painter(&pixmap);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(area->eraser ? QColor(Qt::white) : QColor::fromRgba(area->penColor));
     painter.setOpacity(0.4);
-    painter.setPen(QPen(QColor(Qt::black), 1));
+    painter.setPen(QPen(QColor(Qt::black), qMax(1, int(ratio))));
     painter.drawEllipse(QRect(0, 0, int(diameter - 1), int(diameter - 1)));
     const int start = int(diameter * 0.25f);
     const int middle = int(diameter * 0.5f);
@@ -105,6 +107,8 @@ void MarkerTool::updateCursor()
     painter.drawLine(middle, start, middle, end);
     painter.end();
 
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(ratio);
     // Hot spot (-1, -1) is the pixmap's centre.
     area->setCursor(QCursor(pixmap, -1, -1));
 }

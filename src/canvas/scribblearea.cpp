@@ -6,6 +6,7 @@
 #include "layerpixels.h"
 #include "linechangecommand.h"
 #include "maskchangecommand2.h"
+#include "maskmorphology.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -131,20 +132,29 @@ void ScribbleArea::setImage(QImage* newImage)
     update();
 }
 
-QPoint ScribbleArea::widgetToImage(QPoint p) const
+QPoint ScribbleArea::widgetToImage(QPointF p) const
 {
     if (!image)
         return QPoint(0, 0);
-    const int x = int((float(p.x()) - offsetX()) / zoomFactor);
-    const int y = int((float(p.y()) - offsetY()) / zoomFactor);
+    // The device pixel under p, measured from where the photo is painted.
+    const qreal ratio = devicePixelRatioF();
+    const int x = int(float(qRound(p.x() * ratio) - int(deviceOffsetX())) / zoomFactor);
+    const int y = int(float(qRound(p.y() * ratio) - int(deviceOffsetY())) / zoomFactor);
     return QPoint(qBound(0, x, image->width() - 1), qBound(0, y, image->height() - 1));
+}
+
+QPoint ScribbleArea::widgetToImage(QPoint p) const
+{
+    return widgetToImage(QPointF(p));
 }
 
 QPoint ScribbleArea::imageToWidget(QPoint p) const
 {
     if (!image)
         return QPoint(0, 0);
-    return QPoint(int(float(p.x()) * zoomFactor + offsetX()), int(float(p.y()) * zoomFactor + offsetY()));
+    const float ratio = float(devicePixelRatioF());
+    return QPoint(int((float(p.x()) * zoomFactor + float(int(deviceOffsetX()))) / ratio),
+        int((float(p.y()) * zoomFactor + float(int(deviceOffsetY()))) / ratio));
 }
 
 void ScribbleArea::updateImageRect(const QRect& r)
@@ -237,9 +247,9 @@ QRect ScribbleArea::layerContentRect(QImage* layer, const QRect& area)
     return LayerPixels::cleanContentRect(layer, area);
 }
 
-void ScribbleArea::prepareGuideImage()
+void ScribbleArea::prepareGuideImage(int variant)
 {
-    paintGuideImage(guideImage, lines, donorRect);
+    paintGuideImage(guideImage, lines, donorRect, variant);
 }
 
 void ScribbleArea::loadMaskImage(QImage* loaded)
@@ -265,6 +275,39 @@ void ScribbleArea::loadMaskImage(QImage* loaded)
     pasteImage(maskImage, piece, changed);
     command->setChangedRect(changed);
     undoStack->push(command);
+}
+
+bool ScribbleArea::growMask(int radius)
+{
+    return applyToMask(maskmorphology::grow(*maskImage, LayerPixels::contentRect(*maskImage, maskRect), radius), false);
+}
+
+bool ScribbleArea::shrinkMask(int radius)
+{
+    return applyToMask(
+        maskmorphology::shrink(*maskImage, LayerPixels::contentRect(*maskImage, maskRect), radius), true);
+}
+
+bool ScribbleArea::applyToMask(const maskmorphology::Piece& piece, bool shrinking)
+{
+    if (piece.rect.isNull())
+        return true;
+    if (piece.words.isNull())
+        return false;
+    if (piece.words == maskImage->copy(piece.rect))
+        return true;
+    auto* command = new MaskChangeCommand2(this, MaskMode, MaskChangeCommand::SnapshotMode::OnDemand);
+    if (!command->saveBeforeState(piece.rect)) {
+        delete command;
+        return false;
+    }
+    // A shrunk selection's rectangle is found again from the layer, as after
+    // the eraser.
+    command->eraser = shrinking;
+    pasteImage(maskImage, piece.words, piece.rect);
+    command->setChangedRect(piece.rect);
+    undoStack->push(command);
+    return true;
 }
 
 void ScribbleArea::pasteImage(QImage* layer, const QImage& piece, const QRect& r)
@@ -358,12 +401,15 @@ void ScribbleArea::wheelEvent(QWheelEvent* event)
     const float zoom = float(double(zoomFactor) + delta * ZoomPerWheelUnit);
     // The photo point under the pointer, to the fraction of a pixel, so that
     // notch after notch it stays under the pointer instead of creeping towards
-    // a pixel's corner.
+    // a pixel's corner. The zoom counts device pixels per photo pixel.
+    const float ratio = float(devicePixelRatioF());
     const QPointF local = event->position();
-    const QPointF photoPoint((float(local.x()) - offsetX()) / zoomFactor, (float(local.y()) - offsetY()) / zoomFactor);
+    const QPointF photoPoint(
+        (float(local.x()) - offsetX()) * ratio / zoomFactor, (float(local.y()) - offsetY()) * ratio / zoomFactor);
     setZoomFactor(zoom);
     tool->updateCursor();
-    const QPointF moved(photoPoint.x() * zoomFactor + offsetX(), photoPoint.y() * zoomFactor + offsetY());
+    const QPointF moved(
+        photoPoint.x() * zoomFactor / ratio + offsetX(), photoPoint.y() * zoomFactor / ratio + offsetY());
     emit ensureVisible(moved.toPoint(), event->globalPosition().toPoint());
 }
 
@@ -380,8 +426,7 @@ void ScribbleArea::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.save();
-    painter.translate(int(offsetX()), int(offsetY()));
-    painter.scale(zoomFactor, zoomFactor);
+    mapToPhoto(&painter);
     painter.setOpacity(LayerOpacity);
     painter.drawImage(0, 0, *maskImage);
     if (donorVisible)

@@ -8,6 +8,9 @@
 #include <QtGlobal>
 
 class AbstractTool;
+namespace maskmorphology {
+struct Piece;
+}
 class QIODevice;
 class QTemporaryFile;
 class QUndoStack;
@@ -28,6 +31,9 @@ public:
 
     void setImage(QImage* image) override;
 
+    // Widget pixels to the photo pixel under them (clamped into the photo),
+    // through the device pixel they fall on; and back.
+    QPoint widgetToImage(QPointF p) const;
     QPoint widgetToImage(QPoint p) const;
     QPoint imageToWidget(QPoint p) const;
     void updateImageRect(const QRect& r);
@@ -49,10 +55,16 @@ public:
     // donor-coloured words inside area, every other word there reset to 0.
     QRect layerContentRect(QImage* layer, const QRect& area);
 
-    // Redraws the guide layer from the guide lines before a fill run.
-    void prepareGuideImage();
+    // Redraws the guide layer from the guide lines before a fill run of the
+    // given variant.
+    void prepareGuideImage(int variant = 0);
     // Replaces the mask layer by a loaded mask file as one undo step.
     void loadMaskImage(QImage* image);
+    // Grow or shrink the selection by radius photo pixels (maskmorphology) as
+    // one undo step; no step when nothing changes. False, with nothing
+    // changed, when memory runs out.
+    bool growMask(int radius);
+    bool shrinkMask(int radius);
 
     // LayerPixels::paste(), for the commands.
     static void pasteImage(QImage* layer, const QImage& piece, const QRect& r);
@@ -100,6 +112,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool applyToMask(const maskmorphology::Piece& piece, bool shrinking);
     void releaseLayers();
     void endToolGesture();
 };

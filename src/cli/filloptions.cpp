@@ -32,7 +32,7 @@ QString FillOptions::usage()
 {
     return QStringLiteral(
         "Usage: vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] "
-        "[--quiet] INPUT OUTPUT\n"
+        "[--variant N] [--quiet] INPUT OUTPUT\n"
         "       vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... --output-dir DIR\n"
         "                    [--suffix TEXT] [--jobs N] [--skip-existing] [--quality N] [--quiet] INPUT...\n"
         "       vellify-fill --batch LIST [--output-dir DIR] [--guide X1,Y1,X2,Y2]... [--jobs N]\n"
@@ -68,6 +68,9 @@ QString FillOptions::usage()
         "                     may be given several times\n"
         "  --quality N        JPEG quality 0 to 100 (default 85); encodes the whole photo\n"
         "                     anew, also where the unchanged blocks could be kept\n"
+        "  --variant N        another fill of the same selection, N = 1, 2, ...; the same\n"
+        "                     pixels as the program's N-th \"Try Another Fill\" (default 0:\n"
+        "                     the usual fill)\n"
         "  --quiet            no progress bar\n"
         "  --output-dir DIR   the folder the results are written to (it must exist)\n"
         "  --suffix TEXT      inserted before the extension of each result's name\n"
@@ -86,6 +89,7 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
     const QCommandLineOption donor(QStringLiteral("donor"), QString(), QStringLiteral("DONOR"));
     const QCommandLineOption guide(QStringLiteral("guide"), QString(), QStringLiteral("X1,Y1,X2,Y2"));
     const QCommandLineOption quality(QStringLiteral("quality"), QString(), QStringLiteral("N"));
+    const QCommandLineOption variant(QStringLiteral("variant"), QString(), QStringLiteral("N"));
     const QCommandLineOption quiet(QStringLiteral("quiet"));
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption outputDir(QStringLiteral("output-dir"), QString(), QStringLiteral("DIR"));
@@ -93,7 +97,8 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
     const QCommandLineOption batch(QStringLiteral("batch"), QString(), QStringLiteral("LIST"));
     const QCommandLineOption jobs(QStringLiteral("jobs"), QString(), QStringLiteral("N"));
     const QCommandLineOption skipExisting(QStringLiteral("skip-existing"));
-    parser.addOptions({ mask, donor, guide, quality, quiet, help, outputDir, suffix, batch, jobs, skipExisting });
+    parser.addOptions(
+        { mask, donor, guide, quality, variant, quiet, help, outputDir, suffix, batch, jobs, skipExisting });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -164,6 +169,14 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
         options->quality = parser.value(quality).toInt(&ok);
         if (!ok || options->quality < 0 || options->quality > 100) {
             *error = QStringLiteral("bad --quality '%1': expected a number from 0 to 100").arg(parser.value(quality));
+            return false;
+        }
+    }
+    if (parser.isSet(variant)) {
+        bool ok = false;
+        options->variant = parser.value(variant).toInt(&ok);
+        if (!ok || options->variant < 0) {
+            *error = QStringLiteral("bad --variant '%1': expected a number from 0 up").arg(parser.value(variant));
             return false;
         }
     }

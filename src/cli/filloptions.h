@@ -29,6 +29,8 @@ public:
     int quality = 85;
     // No --quality: a JPEG keeps its unchanged blocks.
     bool keepUnchangedJpegAreas = true;
+    // Which fill: 0 the usual one, N the program's N-th "Try Another Fill".
+    int variant = 0;
     bool quiet = false;
     bool help = false;
 

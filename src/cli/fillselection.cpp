@@ -81,16 +81,16 @@ QLine clampedInto(const QLine& line, const QSize& size)
     return QLine(clampX(line.x1()), clampY(line.y1()), clampX(line.x2()), clampY(line.y2()));
 }
 
-// The guide colours come from the C library's rand(). Every photo gets the
-// colours a command run for it alone gets, the first ones of the sequence
-// (which seed 1 restarts); the lock keeps the photos filled at the same time
-// from drawing from one sequence.
-void paintGuideAsInAFreshRun(QImage* guide, const QVector<QLine>& lines, const QRect& donorRect)
+// The usual fill's guide colours come from the C library's rand(). Every
+// photo gets the colours a command run for it alone gets, the first ones of
+// the sequence (which seed 1 restarts); the lock keeps the photos filled at
+// the same time from drawing from one sequence.
+void paintGuideAsInAFreshRun(QImage* guide, const QVector<QLine>& lines, const QRect& donorRect, int variant)
 {
     static std::mutex randomSequence;
     const std::lock_guard<std::mutex> lock(randomSequence);
     std::srand(1);
-    paintGuideImage(guide, lines, donorRect);
+    paintGuideImage(guide, lines, donorRect, variant);
 }
 
 }
@@ -107,22 +107,24 @@ FillSelection::Picture FillSelection::readPicture(const QString& path, qint64 ma
     return picture;
 }
 
-FillSelection FillSelection::read(
-    const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides, const QSize& photoSize)
+FillSelection FillSelection::read(const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides,
+    int variant, const QSize& photoSize)
 {
     const qint64 photoPixels = qint64(photoSize.width()) * photoSize.height();
     Picture maskPicture = readPicture(maskPath, photoPixels);
     Picture donorPicture;
     if (!donorPath.isEmpty())
         donorPicture = readPicture(donorPath, photoPixels);
-    return fromPictures(maskPath, std::move(maskPicture), donorPath, std::move(donorPicture), guides, photoSize);
+    return fromPictures(
+        maskPath, std::move(maskPicture), donorPath, std::move(donorPicture), guides, variant, photoSize);
 }
 
 FillSelection FillSelection::fromPictures(const QString& maskPath, Picture maskPicture, const QString& donorPath,
-    Picture donorPicture, const QVector<QLine>& guides, const QSize& photoSize)
+    Picture donorPicture, const QVector<QLine>& guides, int variant, const QSize& photoSize)
 {
     FillSelection selection;
     selection.maskFile = maskPath;
+    selection.variant = variant;
     selection.mask = selectionWords(std::move(maskPicture), maskPath, photoSize, QStringLiteral("mask"));
     selection.maskRect = markLayer(&selection.mask, LayerPixels::MaskWord, nullptr);
     if (!selection.maskRect.isValid())
@@ -148,14 +150,14 @@ FillSelection FillSelection::fromPictures(const QString& maskPath, Picture maskP
     // Without guide lines the engine reads no guide layer.
     if (!lines.isEmpty()) {
         selection.guide = zeroedLayer(photoSize);
-        paintGuideAsInAFreshRun(&selection.guide, lines, donorRect);
+        paintGuideAsInAFreshRun(&selection.guide, lines, donorRect, variant);
     }
     selection.guideLineCount = lines.size();
     return selection;
 }
 
 FillSelection FillSelection::readForMaskSize(
-    const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides)
+    const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides, int variant)
 {
     const QSize size = ImageDecoder(maskPath).size();
     if (!size.isValid())
@@ -165,7 +167,7 @@ FillSelection FillSelection::readForMaskSize(
                               .arg(maskPath)
                               .arg(size.width())
                               .arg(size.height()));
-    return read(maskPath, donorPath, guides, size);
+    return read(maskPath, donorPath, guides, variant, size);
 }
 
 QSize FillSelection::size() const
@@ -188,5 +190,6 @@ FillInput FillSelection::inputFor(const QImage& photo) const
     input.maskRect = maskRect;
     input.levelCount = fillLevelCount(maskRect);
     input.guideLineCount = guideLineCount;
+    input.variant = variant;
     return input;
 }

@@ -22,11 +22,12 @@ class FillSelection {
 public:
     // The selection for a photo of photoSize from the pictures maskPath and,
     // unless empty, donorPath; guides are in photo pixels and clamped into it.
+    // variant: 0 the usual fill, N the program's N-th "Try Another Fill".
     // Throws FillFailure with a one-line reason when a picture cannot be read
     // or is of another size, when nothing is selected, when there is no donor
     // pixel, or when memory is short.
-    static FillSelection read(
-        const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides, const QSize& photoSize);
+    static FillSelection read(const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides,
+        int variant, const QSize& photoSize);
 
     // A selection picture (mask or donor) as read before the photo's size is
     // known, for example on a thread beside the photo's decoding.
@@ -44,12 +45,12 @@ public:
     // read() from pictures already read with readPicture(); donorPicture is
     // not looked at when donorPath is empty.
     static FillSelection fromPictures(const QString& maskPath, Picture maskPicture, const QString& donorPath,
-        Picture donorPicture, const QVector<QLine>& guides, const QSize& photoSize);
+        Picture donorPicture, const QVector<QLine>& guides, int variant, const QSize& photoSize);
 
     // read() for photos of the size of the mask picture itself, for a run
     // that fills many photos with one selection.
     static FillSelection readForMaskSize(
-        const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides);
+        const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides, int variant);
 
     // The upright photo size the layers are made for.
     QSize size() const;
@@ -65,4 +66,5 @@ private:
     QImage guide;
     QRect maskRect;
     int guideLineCount = 0;
+    int variant = 0;
 };

@@ -37,7 +37,7 @@ FillOutput runQuietly(const FillInput& input, const std::atomic<bool>& stop)
 int fillOnePhoto(const FillOptions& options, QTextStream& errors, bool showProgress)
 {
     const std::atomic<bool> neverCancelled(false);
-    const PhotoFill photoFill(options.guides, options.quality, options.keepUnchangedJpegAreas);
+    const PhotoFill photoFill(options.guides, options.variant, options.quality, options.keepUnchangedJpegAreas);
     const PhotoOutcome outcome = photoFill.fill(
         { options.inputs.first(), options.output, options.mask, options.donor }, [&](const FillInput& input) {
             return showProgress ? FillProgressBar::runFill(input, errors) : runQuietly(input, neverCancelled);
@@ -69,7 +69,7 @@ bool prepareBatch(
         return BatchList::read(options.list, options.outputDir, photos, error);
     try {
         *shared = std::make_shared<const FillSelection>(
-            FillSelection::readForMaskSize(options.mask, options.donor, options.guides));
+            FillSelection::readForMaskSize(options.mask, options.donor, options.guides, options.variant));
     } catch (const FillFailure& failure) {
         *error = failure.message;
         return false;
@@ -98,7 +98,7 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
         return HeadlessFill::Failure;
     }
 
-    const PhotoFill photoFill(options.guides, options.quality, options.keepUnchangedJpegAreas, shared);
+    const PhotoFill photoFill(options.guides, options.variant, options.quality, options.keepUnchangedJpegAreas, shared);
     const StopSignal stopSignal;
     const std::atomic<bool>& stop = StopSignal::requested();
     BatchScheduler scheduler(

@@ -130,9 +130,10 @@ PhotoOutcome otherSizeThanMask(const QSize& photoSize, const FillSelection& sele
 
 }
 
-PhotoFill::PhotoFill(
-    QVector<QLine> guides, int quality, bool keepUnchangedJpegAreas, std::shared_ptr<const FillSelection> shared)
+PhotoFill::PhotoFill(QVector<QLine> guides, int variant, int quality, bool keepUnchangedJpegAreas,
+    std::shared_ptr<const FillSelection> shared)
     : guides(std::move(guides))
+    , variant(variant)
     , quality(quality)
     , keepUnchangedJpegAreas(keepUnchangedJpegAreas)
     , shared(std::move(shared))
@@ -178,7 +179,7 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     std::shared_ptr<const FillSelection> selection = shared
         ? shared
         : std::make_shared<const FillSelection>(FillSelection::fromPictures(
-            job.mask, std::move(maskPicture), job.donor, std::move(donorPicture), guides, photo.size()));
+            job.mask, std::move(maskPicture), job.donor, std::move(donorPicture), guides, variant, photo.size()));
     FillInput input = selection->inputFor(photo);
     selection.reset();
 

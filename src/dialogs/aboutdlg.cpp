@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -38,7 +39,8 @@ AboutDlg::AboutDlg(QWidget* parent)
     supportLabel->setOpenExternalLinks(true);
 
     iconLabel = new QLabel;
-    iconLabel->setPixmap(QPixmap(QStringLiteral(":/img/vellify-icon.png")));
+    // Through QIcon, which takes the @2x picture on a high-density screen.
+    iconLabel->setPixmap(QIcon(QStringLiteral(":/img/vellify-icon.png")).pixmap(QSize(128, 128)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

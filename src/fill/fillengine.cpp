@@ -106,6 +106,7 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             if (input.guideLineCount > 0)
                 solver.guideWeight = 10.0;
             grid.resampleFrom(levels[j]);
+            solver.variant = input.variant;
             solver.progress = &levelProgress;
             solver.solve(grid, levels[j], j, levelCount);
             levels[j].release();

@@ -15,6 +15,7 @@ struct FillInput {
     QRect maskRect; // bounding rectangle of the selection; every selected pixel lies inside
     int levelCount = 1; // pyramid levels, see fillLevelCount()
     int guideLineCount = 0; // at least one: guide colours weigh 10 times the photo's
+    int variant = 0; // 0 for the usual fill, 1, 2, ... for others (fillvariant)
     bool debugTiming = false; // log "Vellify took: N  milliseconds. " when set
 };
 

@@ -1,6 +1,7 @@
 #include "levelsolver.h"
 
 #include "contentbounds.h"
+#include "fillvariant.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,7 +67,7 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
             // A plain swap with any position, not Fisher-Yates: the fill must stay repeatable.
-            cv::RNG rng;
+            cv::RNG rng(fillvariant::generatorState(variant));
             for (int k = 0; k < n; ++k)
                 std::swap(holes[k], holes[rng.uniform(0, n)]);
         }
@@ -174,7 +175,7 @@ void LevelSolver::orderHoles()
         [&distance](const QPoint& a, const QPoint& b) { return distance(a) > distance(b); });
 
     const int n = int(holes.size());
-    cv::RNG rng;
+    cv::RNG rng(fillvariant::generatorState(variant));
     for (int k = 0; k < n; k += HoleSwapStride)
         std::swap(holes[k], holes[rng.uniform(0, n)]);
 }
@@ -183,7 +184,7 @@ void LevelSolver::drawRandomDonors()
 {
     // Every hole draws from a fresh generator, so every hole tries the same
     // donors in the same order: draw them once, then find where they are.
-    cv::RNG rng;
+    cv::RNG rng(fillvariant::generatorState(variant));
     std::vector<int> drawn(static_cast<size_t>(randomCount));
     for (int& index : drawn)
         index = rng.uniform(0, donorCount);

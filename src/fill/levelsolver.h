@@ -37,6 +37,8 @@ public:
     // 10.0 when the run has guide lines, so the guide colours count ten times
     // as much as the photo's colours; 0.0 ignores them.
     double guideWeight = 0.0;
+    // The fill variant: every generator starts from its state (fillvariant).
+    int variant = 0;
     // In-level progress, 0 to 98; null to report nothing.
     std::atomic<int>* progress = nullptr;
 

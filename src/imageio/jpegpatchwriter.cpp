@@ -318,8 +318,11 @@ struct Transcoding {
         if (!reading)
             return Verdict::UnsupportedJpeg;
         const bool tilesCoded = codeTiles(analysis);
+        // With no MCU to code anew there are no tiles; the copy then reads none.
+        const JpegCoefficients noTiles;
         const JpegCoefficients* tiles = analysis->tileCoefficients.get();
-        if (splice && reading->result() && tilesCoded && splice->write(file, header, *tiles, analysis->mcus))
+        if (splice && reading->result() && tilesCoded
+            && splice->write(file, header, tiles ? *tiles : noTiles, analysis->mcus))
             return Verdict::Applies;
         // Whatever the copy cannot keep exactly goes libjpeg's way.
         if (splice && !coefficients.readHeader(analysis->content))

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace {
 
 constexpr int CheckerSquare = 8;
@@ -19,6 +21,12 @@ QBrush checkerboard()
         return pixmap;
     }();
     return QBrush(tile);
+}
+
+// Widget pixels that cover the given device pixels on a screen of ratio.
+int coveringWidgetPixels(float devicePixels, qreal ratio)
+{
+    return int(std::ceil(double(int(devicePixels)) / ratio));
 }
 
 }
@@ -47,7 +55,8 @@ void ImageViewer::setZoomFactor(float factor)
         resize(viewport->width(), viewport->height());
     const float scaledWidth = float(image->width()) * zoomFactor;
     const float scaledHeight = float(image->height()) * zoomFactor;
-    setMinimumSize(int(scaledWidth), int(scaledHeight));
+    const qreal ratio = devicePixelRatioF();
+    setMinimumSize(coveringWidgetPixels(scaledWidth, ratio), coveringWidgetPixels(scaledHeight, ratio));
     emit zoomFactorChanged(zoomFactor);
     update();
 }
@@ -66,18 +75,37 @@ void ImageViewer::setImage(QImage* newImage)
 
 float ImageViewer::offsetX() const
 {
-    if (!image)
-        return 0.0f;
-    const float scaled = zoomFactor * float(image->width());
-    return float(width()) > scaled ? (float(width()) - scaled) * 0.5f : 0.0f;
+    return deviceOffsetX() / float(devicePixelRatioF());
 }
 
 float ImageViewer::offsetY() const
 {
+    return deviceOffsetY() / float(devicePixelRatioF());
+}
+
+float ImageViewer::deviceOffsetX() const
+{
+    if (!image)
+        return 0.0f;
+    const float scaled = zoomFactor * float(image->width());
+    const float available = float(width()) * float(devicePixelRatioF());
+    return available > scaled ? (available - scaled) * 0.5f : 0.0f;
+}
+
+float ImageViewer::deviceOffsetY() const
+{
     if (!image)
         return 0.0f;
     const float scaled = zoomFactor * float(image->height());
-    return float(height()) > scaled ? (float(height()) - scaled) * 0.5f : 0.0f;
+    const float available = float(height()) * float(devicePixelRatioF());
+    return available > scaled ? (available - scaled) * 0.5f : 0.0f;
+}
+
+void ImageViewer::mapToPhoto(QPainter* painter) const
+{
+    const qreal ratio = devicePixelRatioF();
+    painter->translate(qreal(int(deviceOffsetX())) / ratio, qreal(int(deviceOffsetY())) / ratio);
+    painter->scale(qreal(zoomFactor) / ratio, qreal(zoomFactor) / ratio);
 }
 
 void ImageViewer::enterEvent(QEvent*)
@@ -94,32 +122,42 @@ void ImageViewer::paintEvent(QPaintEvent*)
     if (!image)
         return;
 
-    const float scaledWidth = float(image->width()) * zoomFactor;
-    const float scaledHeight = float(image->height()) * zoomFactor;
-    const bool centredX = float(width()) > scaledWidth;
-    const bool centredY = float(height()) > scaledHeight;
-    const int offX = int(offsetX());
-    const int offY = int(offsetY());
-
     // Transparent pixels show a checkerboard, not the background behind the
     // photo, which they would be mistaken for. Its squares keep their screen
     // size at every zoom and move with the photo.
     if (image->hasAlphaChannel()) {
-        painter.setBrushOrigin(offX, offY);
-        painter.fillRect(QRectF(offX, offY, scaledWidth, scaledHeight), checkerboard());
+        const qreal ratio = devicePixelRatioF();
+        const QRectF photo(qreal(int(deviceOffsetX())) / ratio, qreal(int(deviceOffsetY())) / ratio,
+            qreal(image->width()) * qreal(zoomFactor) / ratio, qreal(image->height()) * qreal(zoomFactor) / ratio);
+        painter.setBrushOrigin(photo.topLeft());
+        painter.fillRect(photo, checkerboard());
     }
 
     painter.save();
-    painter.translate(offX, offY);
-    painter.scale(zoomFactor, zoomFactor);
+    mapToPhoto(&painter);
     painter.drawImage(0, 0, *image);
     painter.restore();
 
-    if (centredX || centredY) {
-        painter.setPen(QPen(Qt::black));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(offX - 1, offY - 1, int(scaledWidth + 1.0f), int(scaledHeight + 1.0f)));
-    }
+    const float deviceWidth = float(image->width()) * zoomFactor;
+    const float deviceHeight = float(image->height()) * zoomFactor;
+    const qreal ratio = devicePixelRatioF();
+    if (float(width()) * float(ratio) > deviceWidth || float(height()) * float(ratio) > deviceHeight)
+        drawFrame(&painter, QRect(int(deviceOffsetX()), int(deviceOffsetY()), int(deviceWidth), int(deviceHeight)));
+}
+
+// A black line of one widget pixel around the photo, on whole device pixels.
+void ImageViewer::drawFrame(QPainter* painter, const QRect& photo) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const int t = qMax(1, int(ratio));
+    painter->save();
+    painter->scale(1.0 / ratio, 1.0 / ratio);
+    const QRect outer = photo.adjusted(-t, -t, t, t);
+    painter->fillRect(QRect(outer.left(), outer.top(), outer.width(), t), Qt::black);
+    painter->fillRect(QRect(outer.left(), photo.bottom() + 1, outer.width(), t), Qt::black);
+    painter->fillRect(QRect(outer.left(), photo.top(), t, photo.height()), Qt::black);
+    painter->fillRect(QRect(photo.right() + 1, photo.top(), t, photo.height()), Qt::black);
+    painter->restore();
 }
 
 void ImageViewer::resizeEvent(QResizeEvent*)

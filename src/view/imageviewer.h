@@ -4,10 +4,13 @@
 #include <QWidget>
 
 class QImage;
+class QPainter;
 
 // Zoomable photo view. Owns the photo and the zoom factor; sizes itself to the
 // scaled photo (at least the viewport's size) and paints the photo centred,
-// transparent pixels over a checkerboard.
+// transparent pixels over a checkerboard. The zoom factor counts device pixels per photo pixel, so at 1 the photo is
+// painted dot for dot on a screen of any density; widget coordinates are the
+// screen's logical pixels, devicePixelRatioF() device pixels each.
 class ImageViewer : public QWidget {
     Q_OBJECT
 
@@ -28,9 +31,16 @@ public:
     // Takes ownership of image (or of none) and deletes the previous photo.
     virtual void setImage(QImage* image);
 
-    // Offsets of the centred photo inside the widget, in single precision.
+    // Offsets of the centred photo inside the widget, in single precision: in
+    // widget pixels, and in device pixels.
     float offsetX() const;
     float offsetY() const;
+    float deviceOffsetX() const;
+    float deviceOffsetY() const;
+
+    // Sets painter's transformation so that it draws in photo pixels, photo
+    // pixel (0, 0) starting on a whole device pixel.
+    void mapToPhoto(QPainter* painter) const;
 
     float zoomFactor;
     QImage* image;
@@ -42,4 +52,7 @@ protected:
     void enterEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void drawFrame(QPainter* painter, const QRect& photo) const;
 };

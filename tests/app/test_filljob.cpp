@@ -20,6 +20,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(QVector<QLine>)
+
 namespace {
 
 // Photo words that the selection picture leaves alone must be unchanged.
@@ -63,7 +65,11 @@ private slots:
     void paintedObject_Should_BeRemovedAsOneUndoStep();
     void cancel_Should_LeavePhotoAndHistoryUntouched();
     void runsAndCancels_Should_WorkRepeatedly();
+    void program_Should_GiveTheHeadlessCommandsPixels_data();
     void program_Should_GiveTheHeadlessCommandsPixels();
+    void tryAnotherFill_Should_ReplaceTheFillByTheNextVariant();
+    void tryAnotherFill_Should_BeEnabledOnlyRightAfterAFill();
+    void cancelledVariant_Should_LeaveTheFillItWasToReplace();
     void fill_Should_UseTheEditedPhoto_When_ViewOriginalIsHeld();
 
 private:
@@ -195,24 +201,142 @@ void TestFillJob::runsAndCancels_Should_WorkRepeatedly()
     }
 }
 
+void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QVector<QLine>>("guides");
+
+    QTest::newRow("the usual fill") << 0 << QVector<QLine>();
+    QTest::newRow("first other fill") << 1 << QVector<QLine>();
+    QTest::newRow("second other fill") << 2 << QVector<QLine>();
+    // Variant 0's guide colours come from a rand() that the program never
+    // seeds, so only a fresh process would match it.
+    QTest::newRow("third other fill, guided") << 3 << QVector<QLine> { QLine(150, 40, 330, 260) };
+}
+
 void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels()
 {
+    QFETCH(int, variant);
+    QFETCH(QVector<QLine>, guides);
     const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
     const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
     const QString output = folder.filePath(QStringLiteral("headless.png"));
+    QStringList arguments { QStringLiteral("--quiet"), QStringLiteral("--mask"), mask };
+    if (variant > 0)
+        arguments << QStringLiteral("--variant") << QString::number(variant);
+    for (const QLine& line : guides)
+        arguments << QStringLiteral("--guide")
+                  << QStringLiteral("%1,%2,%3,%4").arg(line.x1()).arg(line.y1()).arg(line.x2()).arg(line.y2());
     QProcess command;
-    command.start(QStringLiteral(VELLIFY_FILL_COMMAND),
-        { QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, photo, output });
+    command.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments << photo << output);
     QVERIFY(command.waitForFinished(120000));
     QCOMPARE(command.exitCode(), 0);
 
     window->loadFile(photo);
     QImage selection(mask);
     window->canvas->loadMaskImage(&selection);
+    window->canvas->setLines(guides);
     window->vellify();
+    for (int i = 0; i < variant; ++i)
+        window->tryAnotherFillAct->trigger();
 
     QCOMPARE(window->canvas->image->convertToFormat(QImage::Format_RGB32),
         QImage(output).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFillJob::tryAnotherFill_Should_ReplaceTheFillByTheNextVariant()
+{
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
+    paintStroke({ { 150, 150 }, { 300, 170 } }, 40);
+    const QImage before = window->canvas->image->copy();
+    const QImage mask = window->canvas->maskImage->copy();
+    const QImage donor = window->canvas->donorImage->copy();
+    const QRect maskRect = window->canvas->maskRect;
+    const int steps = window->canvas->undoStack->count();
+    window->vellifyAct->trigger();
+    QVector<QImage> results { window->canvas->image->copy() };
+
+    for (int variant = 1; variant <= 2; ++variant) {
+        window->tryAnotherFillAct->trigger();
+
+        const QImage result = window->canvas->image->copy();
+        QCOMPARE(window->canvas->undoStack->count(), steps + 1);
+        QCOMPARE(window->canvas->undoStack->undoText(), QStringLiteral("Fill (variant %1)").arg(variant));
+        QCOMPARE(changedOutside(before, result, mask), 0);
+        for (const QImage& earlier : results)
+            QVERIFY(changedInside(earlier, result, mask) > 0);
+        QVERIFY(!window->canvas->maskRect.isValid());
+        QVERIFY(window->tryAnotherFillAct->isEnabled());
+        results << result;
+    }
+
+    // One step back to where the series started.
+    window->canvas->undoStack->undo();
+    QCOMPARE(*window->canvas->image, before);
+    QCOMPARE(*window->canvas->maskImage, mask);
+    QCOMPARE(*window->canvas->donorImage, donor);
+    QCOMPARE(window->canvas->maskRect, maskRect);
+    QCOMPARE(window->canvas->undoStack->count(), steps + 1);
+    QVERIFY(!window->tryAnotherFillAct->isEnabled());
+
+    window->canvas->undoStack->redo();
+    QCOMPARE(*window->canvas->image, results.last());
+    QVERIFY(window->tryAnotherFillAct->isEnabled());
+}
+
+void TestFillJob::tryAnotherFill_Should_BeEnabledOnlyRightAfterAFill()
+{
+    QVERIFY(!window->tryAnotherFillAct->isEnabled());
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
+    QVERIFY(!window->tryAnotherFillAct->isEnabled());
+    QCOMPARE(window->tryAnotherFillAct->shortcut(), QKeySequence(QStringLiteral("Shift+F5")));
+    paintStroke({ { 150, 150 }, { 300, 170 } }, 40);
+    QVERIFY(!window->tryAnotherFillAct->isEnabled());
+
+    window->vellify();
+    QVERIFY(window->tryAnotherFillAct->isEnabled());
+
+    paintStroke({ { 50, 50 }, { 80, 60 } }, 20);
+    QVERIFY(!window->tryAnotherFillAct->isEnabled());
+    const QImage marked = window->canvas->maskImage->copy();
+    window->tryAnotherFill();
+    QCOMPARE(*window->canvas->maskImage, marked);
+
+    window->canvas->undoStack->undo();
+    QVERIFY(window->tryAnotherFillAct->isEnabled());
+    // The progress dialog took the activation along when it closed; a window
+    // manager would give it back.
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(window->canvas->undoStack->undoText(), QStringLiteral("Fill (variant 1)"));
+
+    window->installImage(new QImage(*window->canvas->image));
+    QVERIFY(!window->tryAnotherFillAct->isEnabled());
+}
+
+void TestFillJob::cancelledVariant_Should_LeaveTheFillItWasToReplace()
+{
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png"))
+                  .scaled(1350, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    paintStroke({ { 300, 300 }, { 1000, 400 }, { 1000, 600 } }, 160);
+    window->vellify();
+    const QImage filled = window->canvas->image->copy();
+    const int steps = window->canvas->undoStack->count();
+    clickCancelWhenShown(window, 20);
+
+    window->tryAnotherFill();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->fillRunning(), 60000);
+    if (!window->canvas->undoStack->undoText().isEmpty())
+        QSKIP("the run ended before Cancel was clicked");
+    QCOMPARE(*window->canvas->image, filled);
+    QCOMPARE(window->canvas->undoStack->count(), steps);
+    QCOMPARE(window->canvas->undoStack->index(), steps);
+    QVERIFY(!window->canvas->maskRect.isValid());
+    QVERIFY(window->tryAnotherFillAct->isEnabled());
+
+    window->tryAnotherFill();
+    QCOMPARE(window->canvas->undoStack->undoText(), QStringLiteral("Fill (variant 1)"));
 }
 
 void TestFillJob::fill_Should_UseTheEditedPhoto_When_ViewOriginalIsHeld()

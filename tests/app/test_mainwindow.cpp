@@ -162,7 +162,8 @@ void TestMainWindow::menus_Should_ListTheirActionsInOrder()
         QStringList({ "Open...", "Save", "Save As...", "-", "Recent Files", "-", "Close", "Exit" }));
     QCOMPARE(texts(window->editMenu),
         QStringList({ "Undo", "Redo", "-", "Copy to Clipboard", "Paste from Clipboard", "-", "Vellify",
-            "Clear Selection", "-", "Load Mask", "Save Mask", "-", "Preferences" }));
+            "Try Another Fill", "Clear Selection", "-", "Grow Selection...", "Shrink Selection...", "-", "Load Mask",
+            "Save Mask", "-", "Preferences" }));
     QCOMPARE(texts(window->viewMenu), QStringList({ "Zoom In", "Zoom Out", "Normal View", "Zoom to Fit", "-" }));
     QCOMPARE(texts(window->helpMenu), QStringList({ "About", "Show HelpBar", "Welcome", "Help" }));
     QCOMPARE(texts(window->recentFilesMenu).mid(5), QStringList({ "-", "Clear List" }));

@@ -99,7 +99,8 @@ void TestCanvas::widgetToImage_Should_TruncateAndClampIntoPhoto_data()
     QTest::newRow("outside the widget") << QSize(300, 250) << 1.0f << QPoint(-40, 900) << QPoint(0, 49);
     QTest::newRow("half offset, first pixel") << QSize(301, 250) << 2.0f << QPoint(51, 75) << QPoint(0, 0);
     QTest::newRow("half offset, last pixel") << QSize(301, 250) << 2.0f << QPoint(250, 174) << QPoint(99, 49);
-    QTest::newRow("half offset, truncated") << QSize(301, 250) << 2.0f << QPoint(150, 100) << QPoint(49, 12);
+    // The photo is painted from the whole pixel 50: pixel 50 covers 150 and 151.
+    QTest::newRow("half offset, as painted") << QSize(301, 250) << 2.0f << QPoint(150, 100) << QPoint(50, 12);
     QTest::newRow("larger than widget, no offset") << QSize(60, 40) << 2.0f << QPoint(7, 9) << QPoint(3, 4);
 }
 

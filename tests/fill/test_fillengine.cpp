@@ -1,9 +1,15 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "fillimages.h"
+#include "fillvariant.h"
+#include "guideimage.h"
 #include "testenvironment.h"
 
 #include <QtTest>
+
+#include <cstdlib>
+#include <opencv2/core.hpp>
+#include <set>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -97,6 +103,9 @@ private slots:
     void runFill_Should_TouchNothing_When_NothingToFill();
     void runFill_Should_ReproduceStoredReference();
     void runFill_Should_BeRepeatable();
+    void variantZero_Should_StartFromOpenCVsDefaultState();
+    void variants_Should_DifferInsideTheHolesOnlyAndRepeat();
+    void guideColours_Should_FollowTheVariant();
     void runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha();
     void runFill_Should_NeverWriteItsInputs();
     void runFill_Should_WeighGuideColours_When_GuideLinesAreGiven();
@@ -182,6 +191,78 @@ void TestFillEngine::runFill_Should_BeRepeatable()
     QCOMPARE(first.output.status, FillStatus::Filled);
     QCOMPARE(second.output.regionRect, first.output.regionRect);
     QCOMPARE(second.output.region, first.output.region);
+}
+
+void TestFillEngine::variantZero_Should_StartFromOpenCVsDefaultState()
+{
+    QCOMPARE(cv::RNG(fillvariant::generatorState(0)).state, cv::RNG().state);
+    std::set<quint64> states;
+    for (int variant = 0; variant < 1000; ++variant)
+        states.insert(cv::RNG(fillvariant::generatorState(variant)).state);
+    QCOMPARE(states.size(), size_t(1000));
+}
+
+void TestFillEngine::variants_Should_DifferInsideTheHolesOnlyAndRepeat()
+{
+    FillInput input = catInput();
+    QVector<QImage> regions;
+    for (int variant = 0; variant < 3; ++variant) {
+        input.variant = variant;
+        const Run first = fill(input);
+        const Run second = fill(input);
+        QCOMPARE(first.output.status, FillStatus::Filled);
+        QCOMPARE(first.output.regionRect, input.maskRect);
+        QCOMPARE(second.output.region, first.output.region);
+        regions << first.output.region.convertToFormat(QImage::Format_ARGB32);
+    }
+
+    const QImage reference(testsupport::testData("fill_cat_451x300_reference.png"));
+    QVERIFY(!reference.isNull());
+    QCOMPARE(regions[0], reference.convertToFormat(QImage::Format_ARGB32));
+    int differing[3] = {};
+    int holes = 0;
+    for (int y = 0; y < input.maskRect.height(); ++y) {
+        for (int x = 0; x < input.maskRect.width(); ++x) {
+            const QPoint p = input.maskRect.topLeft() + QPoint(x, y);
+            for (int i = 0; i < 3; ++i) {
+                const QRgb word = regions[i].pixel(x, y);
+                const QRgb other = regions[(i + 1) % 3].pixel(x, y);
+                if (!isHole(input, p.x(), p.y()))
+                    QCOMPARE(word, input.photo.pixel(p));
+                else
+                    holes += i == 0 ? 1 : 0;
+                differing[i] += word != other ? 1 : 0;
+            }
+        }
+    }
+    // A good part of the hole, not a stray pixel: 0 against 1, 1 against 2, 2 against 0.
+    for (int count : differing)
+        QVERIFY2(count > holes / 4, qPrintable(QStringLiteral("%1 of %2").arg(count).arg(holes)));
+}
+
+void TestFillEngine::guideColours_Should_FollowTheVariant()
+{
+    const QVector<QLine> lines { QLine(10, 10, 80, 40), QLine(50, 5, 20, 60) };
+    const QRect donorRect(0, 0, 100, 70);
+    auto paint = [&](int variant) {
+        QImage guide = emptyLayer(QSize(100, 70));
+        paintGuideImage(&guide, lines, donorRect, variant);
+        return guide;
+    };
+
+    // Variant 0 draws from rand() as it always did: srand(1) is the sequence
+    // of a program that never seeds it. Other variants leave rand() alone.
+    std::srand(1);
+    const QImage usual = paint(0);
+    std::srand(1);
+    const QImage first = paint(1);
+    const QImage second = paint(2);
+    QCOMPARE(paint(0), usual);
+
+    QCOMPARE(paint(1), first);
+    QCOMPARE(paint(2), second);
+    QVERIFY(first != usual);
+    QVERIFY(second != first);
 }
 
 void TestFillEngine::runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha()

@@ -20,10 +20,13 @@ static const QStringList pictureNames = {
     QStringLiteral("redo.svg"),
     QStringLiteral("redo-disabled.svg"),
     QStringLiteral("preferences.png"),
+    QStringLiteral("preferences@2x.png"),
     QStringLiteral("clear.svg"),
     QStringLiteral("clear-disabled.svg"),
     QStringLiteral("run.svg"),
     QStringLiteral("run-disabled.svg"),
+    QStringLiteral("run-again.svg"),
+    QStringLiteral("run-again-disabled.svg"),
     QStringLiteral("zoom-in.svg"),
     QStringLiteral("zoom-in-disabled.svg"),
     QStringLiteral("normal-view.svg"),
@@ -45,8 +48,10 @@ static const QStringList pictureNames = {
     QStringLiteral("red.svg"),
     QStringLiteral("green.svg"),
     QStringLiteral("vellify-icon.png"),
+    QStringLiteral("vellify-icon@2x.png"),
     QStringLiteral("welcome.png"),
     QStringLiteral("texture.jpg"),
+    QStringLiteral("texture@2x.jpg"),
     QStringLiteral("menubar-item.png"),
     QStringLiteral("arrow-down.svg"),
     QStringLiteral("arrow-up.svg"),
@@ -158,7 +163,10 @@ private slots:
     void raster_Should_HaveItsSizeAndAlpha_data();
     void raster_Should_HaveItsSizeAndAlpha();
     void welcomePicture_Should_BePlainWhite();
+    void texture_Should_BeDarkGreyAndTileWithoutSeams_data();
     void texture_Should_BeDarkGreyAndTileWithoutSeams();
+    void doubleSizePicture_Should_ShowTheSamePicture_data();
+    void doubleSizePicture_Should_ShowTheSamePicture();
     void menubarItem_Should_BeTransparentAboveABottomStrip();
 };
 
@@ -297,12 +305,18 @@ void TestResources::raster_Should_HaveItsSizeAndAlpha_data()
     QTest::addColumn<QByteArray>("format");
     QTest::newRow("preferences") << imagePath(QStringLiteral("preferences.png")) << QSize(32, 32) << true
                                  << QByteArray("png");
+    QTest::newRow("preferences @2x") << imagePath(QStringLiteral("preferences@2x.png")) << QSize(64, 64) << true
+                                     << QByteArray("png");
     QTest::newRow("program icon") << imagePath(QStringLiteral("vellify-icon.png")) << QSize(128, 128) << true
                                   << QByteArray("png");
+    QTest::newRow("program icon @2x") << imagePath(QStringLiteral("vellify-icon@2x.png")) << QSize(256, 256) << true
+                                      << QByteArray("png");
     QTest::newRow("welcome") << imagePath(QStringLiteral("welcome.png")) << QSize(500, 375) << false
                              << QByteArray("png");
     QTest::newRow("texture") << imagePath(QStringLiteral("texture.jpg")) << QSize(400, 400) << false
                              << QByteArray("jpeg");
+    QTest::newRow("texture @2x") << imagePath(QStringLiteral("texture@2x.jpg")) << QSize(800, 800) << false
+                                 << QByteArray("jpeg");
     QTest::newRow("menu bar item") << imagePath(QStringLiteral("menubar-item.png")) << QSize(300, 10) << true
                                    << QByteArray("png");
 }
@@ -339,9 +353,17 @@ void TestResources::welcomePicture_Should_BePlainWhite()
 
 // Tiled behind dialogs and the photo: it has to stay dark enough for the light
 // text, and its opposite edges have to meet like any two neighbouring rows.
+void TestResources::texture_Should_BeDarkGreyAndTileWithoutSeams_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1x") << QStringLiteral("texture.jpg");
+    QTest::newRow("2x") << QStringLiteral("texture@2x.jpg");
+}
+
 void TestResources::texture_Should_BeDarkGreyAndTileWithoutSeams()
 {
-    const QImage image = QImage(imagePath(QStringLiteral("texture.jpg"))).convertToFormat(QImage::Format_RGB32);
+    QFETCH(QString, name);
+    const QImage image = QImage(imagePath(name)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!image.isNull());
 
     for (int y = 0; y < image.height(); ++y) {
@@ -354,6 +376,34 @@ void TestResources::texture_Should_BeDarkGreyAndTileWithoutSeams()
 
     QVERIFY(wrapStepOverBlockEdgeStep(image) < 1.4);
     QVERIFY(wrapStepOverBlockEdgeStep(transposed(image)) < 1.4);
+}
+
+void TestResources::doubleSizePicture_Should_ShowTheSamePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("preferences") << QStringLiteral("preferences");
+    QTest::newRow("program icon") << QStringLiteral("vellify-icon");
+}
+
+// Halved, the @2x picture is the 1x one give or take the edges' antialiasing.
+void TestResources::doubleSizePicture_Should_ShowTheSamePicture()
+{
+    QFETCH(QString, name);
+    const QImage single = QImage(imagePath(name + QStringLiteral(".png"))).convertToFormat(QImage::Format_ARGB32);
+    const QImage halved = QImage(imagePath(name + QStringLiteral("@2x.png")))
+                              .scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!single.isNull());
+
+    double difference = 0;
+    for (int y = 0; y < single.height(); ++y) {
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            difference += std::abs(qAlpha(a) - qAlpha(b)) + std::abs(qGray(a) - qGray(b));
+        }
+    }
+    QVERIFY2(difference / (single.width() * single.height()) < 8.0, qPrintable(QString::number(difference)));
 }
 
 void TestResources::menubarItem_Should_BeTransparentAboveABottomStrip()
