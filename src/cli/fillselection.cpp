@@ -5,31 +5,32 @@
 #include "fillfailure.h"
 #include "guideimage.h"
 #include "imagedecoder.h"
+#include "largeimage.h"
 #include "layerpixels.h"
-#include "maskfile.h"
 #include "photoreader.h"
 
 #include <cstdlib>
 #include <mutex>
+#include <new>
+#include <utility>
 
 namespace {
 
-// A selection picture as 32-bit ARGB words, refused by its header when it is
-// not of the photo's size, so that a huge file is never decoded.
-QImage readSelectionPicture(const QString& path, const QSize& photoSize, const QString& what)
+// The words of a selection picture read for a photo of photoSize, or the
+// failure the command reports.
+QImage selectionWords(FillSelection::Picture picture, const QString& path, const QSize& photoSize, const QString& what)
 {
-    QImage words;
-    QSize declared;
-    switch (MaskFile::readPicture(path, photoSize, &words, &declared)) {
-    case MaskFile::ReadResult::Read:
-        return words;
-    case MaskFile::ReadResult::DeclaresOtherSize:
+    if (picture.declared.isValid() && picture.declared != photoSize)
         throw FillFailure(QStringLiteral("%1 %2 is %3 x %4 pixels, the photo is %5 x %6")
                               .arg(what, path)
-                              .arg(declared.width())
-                              .arg(declared.height())
+                              .arg(picture.declared.width())
+                              .arg(picture.declared.height())
                               .arg(photoSize.width())
                               .arg(photoSize.height()));
+    switch (picture.result) {
+    case MaskFile::ReadResult::Read:
+        return std::move(picture.words);
+    case MaskFile::ReadResult::DeclaresOtherSize:
     case MaskFile::ReadResult::Unreadable:
         throw FillFailure(QStringLiteral("cannot read %1 %2").arg(what, path));
     case MaskFile::ReadResult::OutOfMemory:
@@ -43,28 +44,29 @@ bool isSet(QRgb word)
     return qAlpha(word) != 0 && (word & 0x00FFFFFF) != 0;
 }
 
-QImage emptyLayer(const QSize& size)
+QImage zeroedLayer(const QSize& size)
 {
-    QImage layer(size, QImage::Format_ARGB32);
+    QImage layer = LargeImage::zeroed(size, QImage::Format_ARGB32);
     if (layer.isNull())
         throw FillFailure(QStringLiteral("not enough memory for a photo of this size"));
-    layer.fill(0);
     return layer;
 }
 
-// Writes value into layer where picture is set and exclude (if given) is 0;
-// returns the bounding rectangle of what was written.
-QRect markLayer(QImage* layer, const QImage& picture, QRgb value, const QImage* exclude)
+// Turns the words of a selection picture into a layer in place: value where
+// the picture is set and exclude (if given) is 0, 0 elsewhere. Returns the
+// bounding rectangle of the value words.
+QRect markLayer(QImage* picture, QRgb value, const QImage* exclude)
 {
     ContentBounds bounds;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int y = 0; y < picture->height(); ++y) {
         const auto* excluded = exclude ? reinterpret_cast<const QRgb*>(exclude->constScanLine(y)) : nullptr;
-        auto* target = reinterpret_cast<QRgb*>(layer->scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!isSet(source[x]) || (excluded && excluded[x] != 0))
+        auto* words = reinterpret_cast<QRgb*>(picture->scanLine(y));
+        for (int x = 0; x < picture->width(); ++x) {
+            if (!isSet(words[x]) || (excluded && excluded[x] != 0)) {
+                words[x] = 0;
                 continue;
-            target[x] = value;
+            }
+            words[x] = value;
             bounds.add(x, y);
         }
     }
@@ -93,28 +95,51 @@ void paintGuideAsInAFreshRun(QImage* guide, const QVector<QLine>& lines, const Q
 
 }
 
+FillSelection::Picture FillSelection::readPicture(const QString& path, qint64 maxPixels)
+{
+    Picture picture;
+    try {
+        picture.result = MaskFile::readPictureUpTo(path, maxPixels, &picture.words, &picture.declared);
+    } catch (const std::bad_alloc&) {
+        picture.words = QImage();
+        picture.result = MaskFile::ReadResult::OutOfMemory;
+    }
+    return picture;
+}
+
 FillSelection FillSelection::read(const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides,
     int variant, const QSize& photoSize)
+{
+    const qint64 photoPixels = qint64(photoSize.width()) * photoSize.height();
+    Picture maskPicture = readPicture(maskPath, photoPixels);
+    Picture donorPicture;
+    if (!donorPath.isEmpty())
+        donorPicture = readPicture(donorPath, photoPixels);
+    return fromPictures(
+        maskPath, std::move(maskPicture), donorPath, std::move(donorPicture), guides, variant, photoSize);
+}
+
+FillSelection FillSelection::fromPictures(const QString& maskPath, Picture maskPicture, const QString& donorPath,
+    Picture donorPicture, const QVector<QLine>& guides, int variant, const QSize& photoSize)
 {
     FillSelection selection;
     selection.maskFile = maskPath;
     selection.variant = variant;
-    selection.mask = emptyLayer(photoSize);
-    selection.maskRect = markLayer(&selection.mask, readSelectionPicture(maskPath, photoSize, QStringLiteral("mask")),
-        LayerPixels::MaskWord, nullptr);
+    selection.mask = selectionWords(std::move(maskPicture), maskPath, photoSize, QStringLiteral("mask"));
+    selection.maskRect = markLayer(&selection.mask, LayerPixels::MaskWord, nullptr);
     if (!selection.maskRect.isValid())
         throw FillFailure(QStringLiteral("mask %1 selects nothing: empty selection").arg(maskPath));
 
-    selection.donor = emptyLayer(photoSize);
     QRect donorRect;
     if (donorPath.isEmpty()) {
+        selection.donor = zeroedLayer(photoSize);
         donorRect = paintDefaultDonor(&selection.donor, selection.mask, selection.maskRect);
         if (!hasDonorPixel(selection.donor, donorRect))
             throw FillFailure(QStringLiteral(
                 "There are no pixels left to fill from. Make the selection smaller or mark a donor area."));
     } else {
-        const QImage picture = readSelectionPicture(donorPath, photoSize, QStringLiteral("donor"));
-        donorRect = markLayer(&selection.donor, picture, LayerPixels::DonorWord, &selection.mask);
+        selection.donor = selectionWords(std::move(donorPicture), donorPath, photoSize, QStringLiteral("donor"));
+        donorRect = markLayer(&selection.donor, LayerPixels::DonorWord, &selection.mask);
         if (!donorRect.isValid())
             throw FillFailure(QStringLiteral("donor %1 marks no pixel outside the selection").arg(donorPath));
     }
@@ -122,10 +147,11 @@ FillSelection FillSelection::read(const QString& maskPath, const QString& donorP
     QVector<QLine> lines;
     for (const QLine& line : guides)
         lines << clampedInto(line, photoSize);
-    selection.guide = QImage(photoSize, QImage::Format_ARGB32);
-    if (selection.guide.isNull())
-        throw FillFailure(QStringLiteral("not enough memory for a photo of this size"));
-    paintGuideAsInAFreshRun(&selection.guide, lines, donorRect, variant);
+    // Without guide lines the engine reads no guide layer.
+    if (!lines.isEmpty()) {
+        selection.guide = zeroedLayer(photoSize);
+        paintGuideAsInAFreshRun(&selection.guide, lines, donorRect, variant);
+    }
     selection.guideLineCount = lines.size();
     return selection;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fillengine.h"
+#include "maskfile.h"
 
 #include <QImage>
 #include <QLine>
@@ -27,6 +28,24 @@ public:
     // pixel, or when memory is short.
     static FillSelection read(const QString& maskPath, const QString& donorPath, const QVector<QLine>& guides,
         int variant, const QSize& photoSize);
+
+    // A selection picture (mask or donor) as read before the photo's size is
+    // known, for example on a thread beside the photo's decoding.
+    struct Picture {
+        MaskFile::ReadResult result = MaskFile::ReadResult::Unreadable;
+        QImage words;
+        QSize declared;
+    };
+
+    // The picture at path as 32-bit ARGB words. One whose header declares
+    // more than maxPixels is refused by its header, so that a huge file is
+    // never decoded; its declared size is still given.
+    static Picture readPicture(const QString& path, qint64 maxPixels);
+
+    // read() from pictures already read with readPicture(); donorPicture is
+    // not looked at when donorPath is empty.
+    static FillSelection fromPictures(const QString& maskPath, Picture maskPicture, const QString& donorPath,
+        Picture donorPicture, const QVector<QLine>& guides, int variant, const QSize& photoSize);
 
     // read() for photos of the size of the mask picture itself, for a run
     // that fills many photos with one selection.

@@ -8,13 +8,18 @@
 #include "photoreader.h"
 #include "photosource.h"
 #include "photowriter.h"
+#include "pngstreamwriter.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,82 @@ QString asClause(const QString& sentence)
     if (!clause.isEmpty())
         clause[0] = clause.at(0).toLower();
     return clause;
+}
+
+// Runs work on a thread of its own, or right away where no thread can be
+// started; finish() (or the destructor) waits for it.
+class SideWork {
+public:
+    explicit SideWork(const std::function<void()>& work)
+    {
+        try {
+            thread = std::thread(work);
+        } catch (const std::system_error&) {
+            work();
+        }
+    }
+    ~SideWork()
+    {
+        finish();
+    }
+    SideWork(const SideWork&) = delete;
+    SideWork& operator=(const SideWork&) = delete;
+
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
+bool isPngFile(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
+// The rows of the photo as opened, for a photo whose region was filled in
+// place: the photo's own rows, with the region's old pixels put back.
+class RowsAsOpened {
+public:
+    RowsAsOpened(const QImage& filled, const QImage& oldRegion, const QRect& region)
+        : filled(filled)
+        , oldRegion(oldRegion)
+        , region(region)
+        , row(size_t(filled.width()))
+    {
+    }
+
+    const QRgb* operator()(int y)
+    {
+        const auto* words = reinterpret_cast<const QRgb*>(filled.constScanLine(y));
+        if (y < region.top() || y > region.bottom())
+            return words;
+        std::copy_n(words, row.size(), row.begin());
+        const auto* old = reinterpret_cast<const QRgb*>(oldRegion.constScanLine(y - region.top()));
+        std::copy_n(old, region.width(), row.begin() + region.left());
+        return row.data();
+    }
+
+private:
+    const QImage& filled;
+    const QImage& oldRegion;
+    const QRect region;
+    std::vector<QRgb> row;
+};
+
+// The most pixels a selection picture for the photo input may have: the
+// photo's as its file declares them (turning it upright keeps their number),
+// so that a picture of another size decoded before the photo's size is known
+// costs no more than the photo's own layers.
+qint64 selectionPixelsFor(const QString& input)
+{
+    const QSize declared = ImageDecoder(input).size();
+    if (!declared.isValid())
+        return PhotoReader::MaxPixels;
+    return std::min(qint64(declared.width()) * declared.height(), PhotoReader::MaxPixels);
 }
 
 void checkOutputFormat(const QString& output)
@@ -74,36 +155,77 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
 {
     checkOutputFormat(job.output);
 
+    // A photo's own mask and donor pictures are decoded while the photo is.
+    FillSelection::Picture maskPicture;
+    FillSelection::Picture donorPicture;
+    SideWork selectionReading([&] {
+        if (shared)
+            return;
+        const qint64 maxPixels = selectionPixelsFor(job.input);
+        maskPicture = FillSelection::readPicture(job.mask, maxPixels);
+        if (!job.donor.isEmpty())
+            donorPicture = FillSelection::readPicture(job.donor, maxPixels);
+    });
     QImage photo;
     PhotoMetadata metadata;
     bool wasIndexed8 = false;
     PhotoSource source;
     if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source))
         throw FillFailure(QStringLiteral("cannot read photo %1").arg(job.input));
+    selectionReading.finish();
 
     if (shared && shared->size() != photo.size())
         return otherSizeThanMask(photo.size(), *shared);
-    const FillSelection selection
-        = shared ? *shared : FillSelection::read(job.mask, job.donor, guides, variant, photo.size());
+    std::shared_ptr<const FillSelection> selection = shared
+        ? shared
+        : std::make_shared<const FillSelection>(FillSelection::fromPictures(
+            job.mask, std::move(maskPicture), job.donor, std::move(donorPicture), guides, variant, photo.size()));
+    FillInput input = selection->inputFor(photo);
+    selection.reset();
 
-    const FillOutput output = runFill(selection.inputFor(photo));
+    // The rows above the selection stay as they are: a PNG file is begun
+    // with them while the fill runs.
+    PngStreamWriter png;
+    const bool streamsPng = isPngFile(job.output) && !wasIndexed8 && PngStreamWriter::canEncode(photo);
+    SideWork pngRowsAbove([&] {
+        if (streamsPng && png.start(photo, quality))
+            png.writeRows(photo, input.maskRect.top());
+    });
+    FillOutput output = runFill(input);
+    pngRowsAbove.finish();
+    // The photo is filled in place: no other copy may share its pixels.
+    input = FillInput();
     if (output.status == FillStatus::Cancelled)
         return { PhotoOutcome::Result::Interrupted, QString() };
     if (output.status == FillStatus::OutOfMemory)
         throw FillFailure(QStringLiteral("not enough memory to fill this selection"));
 
-    QImage result = photo;
+    QRect region;
+    QImage oldRegion;
     if (output.status == FillStatus::Filled) {
-        result.detach();
-        if (result.isNull())
-            throw FillFailure(QStringLiteral("not enough memory to fill this selection"));
-        LayerPixels::paste(&result, output.region, output.regionRect);
+        region = output.regionRect.intersected(photo.rect());
+        if (keepUnchangedJpegAreas) {
+            oldRegion = photo.copy(region);
+            if (oldRegion.isNull())
+                throw FillFailure(QStringLiteral("not enough memory to fill this selection"));
+        }
+        LayerPixels::paste(&photo, output.region, output.regionRect);
+        output.region = QImage();
     }
     QString reason;
-    const bool written = keepUnchangedJpegAreas
-        ? JpegPatchWriter::write(
-            result, photo, source, job.output, quality, metadata, wasIndexed8, nullptr, nullptr, &reason)
-        : PhotoWriter::write(result, job.output, quality, metadata, wasIndexed8, &reason);
+    bool written = false;
+    QByteArray encoded;
+    if (streamsPng && png.writeRows(photo, photo.height()))
+        encoded = png.finish();
+    // Empty also when memory ran short on the way: Qt's writer then has its try.
+    if (!encoded.isEmpty()) {
+        written = PhotoWriter::writeEncoded(std::move(encoded), job.output, metadata, &reason);
+    } else if (keepUnchangedJpegAreas) {
+        written = JpegPatchWriter::write(photo, RowsAsOpened(photo, oldRegion, region), source, job.output, quality,
+            metadata, wasIndexed8, nullptr, nullptr, &reason);
+    } else {
+        written = PhotoWriter::write(photo, job.output, quality, metadata, wasIndexed8, &reason);
+    }
     if (!written)
         throw FillFailure(QStringLiteral("cannot write %1: %2").arg(job.output, asClause(reason)));
     return { PhotoOutcome::Result::Filled, QString() };

@@ -1,3 +1,4 @@
+#include "filloptions.h"
 #include "headlessfill.h"
 #include "stopsignal.h"
 
@@ -11,6 +12,15 @@
 #include <io.h>
 #else
 #include <unistd.h>
+#endif
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #endif
 
 namespace {
@@ -36,6 +46,41 @@ int errorStreamCopy()
 #endif
 }
 
+// A call for one photo lives for one fill, and a fill allocates and frees
+// photo-sized buffers one after the other: the decoders', the layers', the
+// engine's, the encoder's. Handed back to the system when freed, each new one
+// is faulted in page by page afresh, and in a virtual machine those faults
+// cost about as much as the decoding. So freed memory stays in the heap for
+// the next buffer, and the first gigabyte the heap grows into is laid on huge
+// pages (pages it never touches cost nothing). A batch keeps the C library's
+// default: it fills photos side by side within the memory the system reports
+// free, which memory kept in the heap would hide from it; so does the
+// program, which lives for hours.
+void keepHeapForOneFill()
+{
+#if defined(__linux__) && defined(__GLIBC__)
+    constexpr size_t Room = size_t(1) << 30;
+    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    void* room = std::malloc(Room);
+    if (!room)
+        return;
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(room) + HugePage - 1) / HugePage * HugePage;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(room) + Room) / HugePage * HugePage;
+    madvise(reinterpret_cast<void*>(start), size_t(end - start), MADV_HUGEPAGE);
+    std::free(room);
+#endif
+}
+
+bool isCallForOnePhoto(const QStringList& arguments)
+{
+    FillOptions options;
+    QString error;
+    return FillOptions::parse(arguments, &options, &error) && !options.help
+        && options.form == FillOptions::Form::OnePhoto;
+}
+
 // The command reports in one line of its own; the decoders' warnings (for
 // example on a damaged file) would only repeat it.
 void silent(QtMsgType, const QMessageLogContext&, const QString&)
@@ -48,6 +93,8 @@ int main(int argc, char* argv[])
 {
     qInstallMessageHandler(silent);
     QCoreApplication application(argc, argv);
+    if (isCallForOnePhoto(QCoreApplication::arguments()))
+        keepHeapForOneFill();
     QTextStream out(stdout);
     QFile errorFile;
     const int errorCopy = errorStreamCopy();

@@ -1,5 +1,7 @@
 #include "imagedecoder.h"
 
+#include "largeimage.h"
+
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
@@ -280,7 +282,12 @@ QImage ImageDecoder::read()
     if (trustedSize.isEmpty())
         return QImage();
     const ErrorStreamMute mute;
+    // Qt's decoders keep a target of the size and format they decode to, so
+    // the picture lands in memory laid on huge pages; for a GIF, or where the
+    // decoder picks another format, it allocates its own.
     QImage image;
+    if (qint64(trustedSize.width()) * trustedSize.height() >= LargeImage::WorthFromPixels)
+        image = LargeImage::zeroed(trustedSize, reader.imageFormat());
     try {
         if (!reader.read(&image) || image.size() != trustedSize)
             return QImage();

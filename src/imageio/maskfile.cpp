@@ -27,15 +27,29 @@ bool MaskFile::write(const QImage& mask, const QString& fileName, QString* whyNo
 MaskFile::ReadResult MaskFile::readPicture(
     const QString& fileName, const QSize& photoSize, QImage* words, QSize* declaredSize)
 {
+    return readAccepted(
+        fileName, [&](const QSize& declared) { return declared == photoSize; }, words, declaredSize);
+}
+
+MaskFile::ReadResult MaskFile::readPictureUpTo(
+    const QString& fileName, qint64 maxPixels, QImage* words, QSize* declaredSize)
+{
+    const auto accepts
+        = [&](const QSize& declared) { return qint64(declared.width()) * qint64(declared.height()) <= maxPixels; };
+    return readAccepted(fileName, accepts, words, declaredSize);
+}
+
+MaskFile::ReadResult MaskFile::readAccepted(
+    const QString& fileName, const std::function<bool(const QSize&)>& accepts, QImage* words, QSize* declaredSize)
+{
     ImageDecoder decoder(fileName);
     const QSize declared = decoder.size();
     if (!declared.isValid())
         return ReadResult::Unreadable;
-    if (declared != photoSize) {
-        if (declaredSize)
-            *declaredSize = declared;
+    if (declaredSize)
+        *declaredSize = declared;
+    if (!accepts(declared))
         return ReadResult::DeclaresOtherSize;
-    }
     const QImage picture = decoder.read();
     if (picture.isNull())
         return ReadResult::Unreadable;

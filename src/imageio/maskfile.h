@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 class QImage;
 class QSize;
 class QString;
@@ -30,7 +34,18 @@ public:
     static ReadResult readPicture(
         const QString& fileName, const QSize& photoSize, QImage* words, QSize* declaredSize = nullptr);
 
+    // As readPicture(), for a caller that learns the photo's size only while
+    // the picture is read (the photo is decoded meanwhile on another thread):
+    // a picture whose header declares more than maxPixels is not decoded; any
+    // other is, and *declaredSize receives its size for the caller to compare
+    // (whenever the header could be read).
+    static ReadResult readPictureUpTo(const QString& fileName, qint64 maxPixels, QImage* words, QSize* declaredSize);
+
     // The mask file fileName made for a photo of photoSize, as ARGB32 words.
     // Null when the file cannot be read or is of another size.
     static QImage read(const QString& fileName, const QSize& photoSize);
+
+private:
+    static ReadResult readAccepted(
+        const QString& fileName, const std::function<bool(const QSize&)>& accepts, QImage* words, QSize* declaredSize);
 };

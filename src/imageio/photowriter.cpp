@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 namespace {
@@ -61,6 +63,13 @@ QString writeFailure(const QSaveFile& file)
     return systemReason(file.errorString());
 }
 
+bool writeWithMetadata(QByteArray& data, const QString& fileName, const PhotoMetadata& metadata, QString* whyNot)
+{
+    // A failure here leaves data as encoded: the file gets the pixels only.
+    metadata.writeInto(&data);
+    return PhotoWriter::replaceFile(fileName, data, whyNot);
+}
+
 bool writeUnguarded(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
     bool wasIndexed8, QString* whyNot)
 {
@@ -82,9 +91,7 @@ bool writeUnguarded(const QImage& image, const QString& fileName, int quality, c
     if (data.isEmpty())
         return failed(
             whyNot, PhotoWriter::tr("The photo cannot be stored as %1.").arg(QString::fromLatin1(format.toUpper())));
-    // A failure here leaves data as encoded: the file gets the pixels only.
-    metadata.writeInto(&data);
-    return PhotoWriter::replaceFile(fileName, data, whyNot);
+    return writeWithMetadata(data, fileName, metadata, whyNot);
 }
 
 }
@@ -99,9 +106,22 @@ bool PhotoWriter::write(const QImage& image, const QString& fileName, int qualit
     }
 }
 
+bool PhotoWriter::writeEncoded(QByteArray data, const QString& fileName, const PhotoMetadata& metadata, QString* whyNot)
+{
+    try {
+        return writeWithMetadata(data, fileName, metadata, whyNot);
+    } catch (const std::bad_alloc&) {
+        return failed(whyNot, tr("Not enough memory."));
+    }
+}
+
 QByteArray PhotoWriter::encode(const QImage& image, const QByteArray& format, int quality)
 {
     QByteArray data;
+    // Room for the file at once: grown step by step, the buffer is copied
+    // again and again and every new page of it is a fault. Pages the file
+    // does not reach are never touched.
+    data.reserve(int(std::min<qint64>(image.sizeInBytes() + (qint64(1) << 20), std::numeric_limits<int>::max() / 2)));
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);

@@ -30,6 +30,12 @@ public:
     static bool write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
         bool wasIndexed8, QString* whyNot = nullptr);
 
+    // Writes data, a photo already encoded in the format fileName's suffix
+    // names exactly as write() would encode it, with metadata, as write()
+    // continues after encoding.
+    static bool writeEncoded(
+        QByteArray data, const QString& fileName, const PhotoMetadata& metadata, QString* whyNot = nullptr);
+
     // image encoded in format (a Qt format name such as "png") with quality;
     // empty when Qt has no writer for the format or fails.
     static QByteArray encode(const QImage& image, const QByteArray& format, int quality);
