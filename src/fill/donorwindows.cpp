@@ -1,5 +1,7 @@
 #include "donorwindows.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define VELLIFY_SSE2 1
@@ -74,7 +76,14 @@ void DonorWindows::build(const quint32* words, int width, int height, const std:
     }
 }
 
-void DonorWindows::blockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const
+void DonorWindows::blockDistances(const int* windowSlots, const quint32* targets, int entries, qint32* sums) const
+{
+    std::fill_n(sums, stride, 0);
+    for (int e = 0; e < entries; e += 4)
+        addBlockDistances(windowSlots + e, targets + e, sums);
+}
+
+void DonorWindows::addBlockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const
 {
     const quint32* cells0 = &cells[size_t(windowSlots[0]) * stride];
     const quint32* cells1 = &cells[size_t(windowSlots[1]) * stride];
@@ -90,11 +99,12 @@ void DonorWindows::blockDistances(const int* windowSlots, const quint32* targets
         const __m128i sum
             = _mm_add_epi32(_mm_add_epi32(cellDistances(cells0 + i, target0), cellDistances(cells1 + i, target1)),
                 _mm_add_epi32(cellDistances(cells2 + i, target2), cellDistances(cells3 + i, target3)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + i), sum);
+        auto* out = reinterpret_cast<__m128i*>(sums + i);
+        _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), sum));
     }
 #else
     for (size_t i = 0; i < stride; ++i) {
-        sums[i] = cellDistance(cells0[i], targets[0]) + cellDistance(cells1[i], targets[1])
+        sums[i] += cellDistance(cells0[i], targets[0]) + cellDistance(cells1[i], targets[1])
             + cellDistance(cells2[i], targets[2]) + cellDistance(cells3[i], targets[3]);
     }
 #endif

@@ -306,27 +306,33 @@ void LevelSolver::searchCell(QPoint position, int stamp)
 
 bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition)
 {
-    // The first four entries, when their offsets lie in the windows, are
-    // scored against every random donor at once; the donors still below the
-    // best then go on from there alone, in the order of the draws. A donor
+    // The first entries whose offsets lie in the windows, in blocks of four,
+    // are scored against every random donor at once; the donors still below
+    // the best then go on from there alone, in the order of the draws. A donor
     // whose partial sum already reaches the best could only have been
     // rejected: its full sum is no smaller, and the best only falls. So exactly
     // the same candidate wins as one by one, and once the best is 0 every
     // later donor is passed over as before.
-    if (neighbourCount < 4)
-        return false;
-    int windowSlots[4];
-    for (int i = 0; i < 4; ++i) {
-        windowSlots[i] = DonorWindows::slotOf(latticeX[i], latticeY[i]);
-        if (windowSlots[i] < 0)
-            return false;
+    int windowSlots[MaxWindowEntries];
+    int entries = 0;
+    while (entries + 4 <= std::min(neighbourCount, MaxWindowEntries)) {
+        bool inWindows = true;
+        for (int i = entries; i < entries + 4; ++i) {
+            windowSlots[i] = DonorWindows::slotOf(latticeX[i], latticeY[i]);
+            inWindows = inWindows && windowSlots[i] >= 0;
+        }
+        if (!inWindows)
+            break;
+        entries += 4;
     }
+    if (entries == 0)
+        return false;
 
-    windows.blockDistances(windowSlots, neighbourColour, partialSums);
+    windows.blockDistances(windowSlots, neighbourColour, entries, partialSums);
     for (int i = 0; i < randomCount; ++i) {
         if (partialSums[i] < best)
             patchDistance<false>(
-                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, 4, partialSums[i], best, bestPosition);
+                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, entries, partialSums[i], best, bestPosition);
     }
     return true;
 }

@@ -45,6 +45,8 @@ public:
 private:
     static constexpr int MaxNeighbours = 100;
     static constexpr int MaxRandomCount = 500;
+    // Neighbourhood entries scored against all random donors at once, at most.
+    static constexpr int MaxWindowEntries = 8;
 
     // The lattice positions of a box of cells: columns and rows, inclusive.
     struct LatticeSpan {
