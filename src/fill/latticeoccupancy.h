@@ -24,6 +24,22 @@ public:
         columnBits[size_t(column) * columnWords + size_t(row >> 6)] &= ~(quint64(1) << (row & 63));
     }
 
+    // Whether every position of a row from first to last inclusive (first <= last) is set.
+    bool allSetInRow(int row, int first, int last) const
+    {
+        const quint64* bits = &rowBits[size_t(row) * rowWords];
+        for (int word = first >> 6; word <= last >> 6; ++word) {
+            quint64 wanted = ~quint64(0);
+            if (word == first >> 6)
+                wanted &= ~quint64(0) << (first & 63);
+            if (word == last >> 6)
+                wanted &= ~quint64(0) >> (63 - (last & 63));
+            if ((bits[word] & wanted) != wanted)
+                return false;
+        }
+        return true;
+    }
+
     // Call visit(index) for each set position of a row or column from first to
     // last inclusive, in that direction, until visit returns false. Returns
     // false when visit stopped the scan.

@@ -110,6 +110,7 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     randomCount = levelCount >= 3 && !coarse ? 100 : 500;
     drawRandomDonors();
     markUsableCells();
+    layOutFullSpiral();
     return true;
 }
 
@@ -367,10 +368,20 @@ void LevelSolver::prefetchCandidate(int i) const
 
 void LevelSolver::collectNeighbourhood(int column, int row)
 {
+    if (fullSpiralIsUsable(column, row)) {
+        collectFullSpiral(column, row);
+        return;
+    }
     neighbourCount = 0;
     walkSpiral(column, row);
-    // The walk only records what it finds; what the scoring reads is worked
-    // out here, in loops over plain arrays.
+    computeOffsets();
+    neighbourhoodIsFullSpiral = false;
+}
+
+// The walk only records what it finds; what the scoring reads is worked out
+// here, in loops over plain arrays.
+void LevelSolver::computeOffsets()
+{
     minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
     for (int k = 0; k < neighbourCount; ++k) {
         offsetX[k] = latticeX[k] * stepX;
@@ -381,6 +392,71 @@ void LevelSolver::collectNeighbourhood(int column, int row)
         maxOffsetX = std::max(maxOffsetX, offsetX[k]);
         minOffsetY = std::min(minOffsetY, offsetY[k]);
         maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+    }
+}
+
+void LevelSolver::layOutFullSpiral()
+{
+    // The rings that hold maxNeighbours positions: ring r has 8 r of them.
+    int radius = 0;
+    for (int positions = 0; positions < maxNeighbours; positions += 8 * radius)
+        ++radius;
+    // The walk looks at no more than levelCols * levelRows - 1 positions.
+    const int side = 2 * radius + 1;
+    fullSpiralRadius = qint64(levelCols) * levelRows >= qint64(side) * side ? radius : -1;
+    neighbourhoodIsFullSpiral = false;
+    if (fullSpiralRadius < 0)
+        return;
+    // The walk's own order, in a lattice where every position is usable.
+    int count = 0;
+    for (int r = 1; count < maxNeighbours; ++r) {
+        for (int y = -r + 1; y <= r && count < maxNeighbours; ++y, ++count)
+            fullLatticeX[count] = r, fullLatticeY[count] = y;
+        for (int x = r - 1; x >= -r && count < maxNeighbours; --x, ++count)
+            fullLatticeX[count] = x, fullLatticeY[count] = r;
+        for (int y = r - 1; y >= -r && count < maxNeighbours; --y, ++count)
+            fullLatticeX[count] = -r, fullLatticeY[count] = y;
+        for (int x = -r + 1; x <= r && count < maxNeighbours; ++x, ++count)
+            fullLatticeX[count] = x, fullLatticeY[count] = -r;
+    }
+}
+
+// Whether the walk from (column, row) would find exactly the full spiral:
+// every position within its rings lies in the lattice and is usable.
+bool LevelSolver::fullSpiralIsUsable(int column, int row) const
+{
+    const int r = fullSpiralRadius;
+    if (r < 0 || column - r < 0 || column + r >= latticeCols || row - r < 0 || row + r >= latticeRows)
+        return false;
+    for (int y = row - r; y <= row + r; ++y) {
+        if (y == row) {
+            if (!usable.allSetInRow(y, column - r, column - 1) || !usable.allSetInRow(y, column + 1, column + r))
+                return false;
+        } else if (!usable.allSetInRow(y, column - r, column + r)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The full spiral's offsets stay from the last hole that had it; only the
+// cells' words are read anew.
+void LevelSolver::collectFullSpiral(int column, int row)
+{
+    if (!neighbourhoodIsFullSpiral) {
+        neighbourCount = maxNeighbours;
+        std::copy_n(fullLatticeX, neighbourCount, latticeX);
+        std::copy_n(fullLatticeY, neighbourCount, latticeY);
+        computeOffsets();
+        neighbourhoodIsFullSpiral = true;
+    }
+    const size_t centre = grid->indexOf(column * stepX, row * stepY);
+    for (int k = 0; k < neighbourCount; ++k) {
+        const size_t index = centre + offsetIndex[k];
+        neighbourWord[k] = grid->words[index];
+        neighbourColour[k] = neighbourWord[k] & FillGrid::ColourBits;
+        if (guided)
+            neighbourGuide[k] = grid->guides[index];
     }
 }
 

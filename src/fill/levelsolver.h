@@ -65,6 +65,10 @@ private:
     // Asks for the cells at (x, y) and one lattice row above and below.
     void prefetchAround(int x, int y) const;
     void collectNeighbourhood(int column, int row);
+    void layOutFullSpiral();
+    bool fullSpiralIsUsable(int column, int row) const;
+    void collectFullSpiral(int column, int row);
+    void computeOffsets();
     void walkSpiral(int column, int row);
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
     void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
@@ -105,6 +109,14 @@ private:
     int maxOffsetX = 0;
     int minOffsetY = 0;
     int maxOffsetY = 0;
+
+    // Where every position near a hole is usable, its neighbourhood is the
+    // first maxNeighbours positions of the spiral, the same for every such
+    // hole: laid out once per level, within fullSpiralRadius rings.
+    int fullSpiralRadius = -1; // -1: the level has no room for it
+    int fullLatticeX[MaxNeighbours] = {};
+    int fullLatticeY[MaxNeighbours] = {};
+    bool neighbourhoodIsFullSpiral = false; // the offsets above are the full spiral's
 
     int stepX = 1;
     int stepY = 1;
