@@ -133,7 +133,7 @@ FillSelection FillSelection::fromPictures(const QString& maskPath, Picture maskP
     QRect donorRect;
     if (donorPath.isEmpty()) {
         selection.donor = zeroedLayer(photoSize);
-        donorRect = paintDefaultDonor(&selection.donor, selection.mask, selection.maskRect);
+        donorRect = paintDefaultDonorOnClearLayer(&selection.donor, selection.mask, selection.maskRect);
         if (!hasDonorPixel(selection.donor, donorRect))
             throw FillFailure(QStringLiteral(
                 "There are no pixels left to fill from. Make the selection smaller or mark a donor area."));

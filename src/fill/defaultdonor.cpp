@@ -43,9 +43,12 @@ int defaultDonorMargin(int width, int height)
 
 QRect paintDefaultDonor(QImage* donor, const QImage& mask, const QRect& maskRect)
 {
-    // Only the words in use are cleared: a fresh layer is never written
-    // outside the donor rectangles, so its untouched pages cost nothing.
-    LayerPixels::fillRect(donor, LayerPixels::contentRect(*donor, donor->rect()), 0);
+    donor->fill(0);
+    return paintDefaultDonorOnClearLayer(donor, mask, maskRect);
+}
+
+QRect paintDefaultDonorOnClearLayer(QImage* donor, const QImage& mask, const QRect& maskRect)
+{
     const QRect area = maskRect.intersected(mask.rect());
     if (area.isEmpty())
         return QRect();

@@ -24,6 +24,11 @@ int defaultDonorMargin(int width, int height);
 // the selection is empty.
 QRect paintDefaultDonor(QImage* donor, const QImage& mask, const QRect& maskRect);
 
+// paintDefaultDonor() on a donor layer that is already all 0: nothing outside
+// the donor rectangles is written, so the untouched pages of a freshly
+// allocated layer are never faulted in.
+QRect paintDefaultDonorOnClearLayer(QImage* donor, const QImage& mask, const QRect& maskRect);
+
 // Whether the donor layer (Format_ARGB32, non-zero word = donor pixel) has a
 // donor pixel inside donorRect, the rectangle every donor pixel lies in. A
 // fill without one has nothing to copy from and leaves the selection as it is.

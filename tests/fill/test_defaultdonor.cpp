@@ -70,6 +70,11 @@ void TestDefaultDonor::paintDefaultDonor_Should_MarkGrownObjectRectsOutsideSelec
             QVERIFY2(donor.pixel(x, y) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }
     }
+
+    // A layer known to be clear gets the same donor area without the clearing pass.
+    QImage clearDonor = emptyLayer(mask.size());
+    QCOMPARE(::paintDefaultDonorOnClearLayer(&clearDonor, mask, maskRect), united);
+    QCOMPARE(clearDonor, donor);
 }
 
 QTEST_GUILESS_MAIN(TestDefaultDonor)
