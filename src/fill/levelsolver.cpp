@@ -282,7 +282,11 @@ void LevelSolver::searchCell(QPoint position, int stamp)
             continue;
         qint32& candidateStamp = grid->stamps[grid->donorBox.indexOf(x, y)];
         if (candidateStamp != stamp) {
-            scoreCandidate(x, y, best, bestPosition);
+            // The current match was scored first, in full: its score again
+            // cannot be strictly better. In a smooth fill it is often the
+            // neighbours' proposal, and the costliest one to score.
+            if (x != current.x || y != current.y)
+                scoreCandidate(x, y, best, bestPosition);
             candidateStamp = stamp;
         }
     }
