@@ -270,6 +270,10 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         const int y = source.y - offsetY[k];
         if (x < 0 || x >= grid->gridWidth || y < 0 || y >= grid->gridHeight)
             continue;
+        // Neighbours of one smooth patch propose the same cell one after the
+        // other; its stamp would pass over the repeats anyway.
+        if (candidateCount > 0 && propagated[candidateCount - 1].x == x && propagated[candidateCount - 1].y == y)
+            continue;
         prefetch(&grid->words[grid->indexOf(x, y)]);
         if (grid->donorBox.contains(x, y))
             prefetch(&grid->stamps[grid->donorBox.indexOf(x, y)]);
