@@ -52,6 +52,12 @@ void DonorWindows::build(const quint32* words, int width, int height, const std:
     donorY = y;
     stepX = latticeStepX;
     stepY = latticeStepY;
+    donorColumn.resize(donorX.size());
+    donorRow.resize(donorY.size());
+    for (size_t donor = 0; donor < donorX.size(); ++donor) {
+        donorColumn[donor] = donorX[donor] / stepX;
+        donorRow[donor] = donorY[donor] / stepY;
+    }
     stride = (donorX.size() + 3) / 4 * 4;
     constexpr int side = 2 * Radius + 1;
     cells.assign(size_t(side * side) * stride, 0);

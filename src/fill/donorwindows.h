@@ -31,9 +31,13 @@ public:
     // The cell at grid position (x, y), a lattice position, now holds word.
     void update(int x, int y, quint32 word)
     {
+        // Both positions lie on the lattice: their offset is whole in lattice
+        // positions, and one division per call serves every donor.
+        const int column = x / stepX;
+        const int row = y / stepY;
         for (int donor : nearHoles) {
-            const int dx = (x - donorX[size_t(donor)]) / stepX;
-            const int dy = (y - donorY[size_t(donor)]) / stepY;
+            const int dx = column - donorColumn[size_t(donor)];
+            const int dy = row - donorRow[size_t(donor)];
             if (dx >= -Radius && dx <= Radius && dy >= -Radius && dy <= Radius)
                 cells[size_t(slotOf(dx, dy)) * stride + size_t(donor)] = word;
         }
@@ -68,6 +72,8 @@ private:
     size_t stride = 0; // the number of donors rounded up to a multiple of four
     std::vector<qint32> donorX;
     std::vector<qint32> donorY;
+    std::vector<qint32> donorColumn; // donorX / stepX
+    std::vector<qint32> donorRow; // donorY / stepY
     std::vector<int> nearHoles; // the donors whose windows hold a hole
     int stepX = 1;
     int stepY = 1;
