@@ -43,6 +43,12 @@ public:
         }
     }
 
+    // The word of a donor's cell at a slot.
+    quint32 cell(int slot, int donor) const
+    {
+        return cells[size_t(slot) * stride + size_t(donor)];
+    }
+
     // The slot of a lattice offset, or -1 when it lies outside the windows.
     static int slotOf(int dx, int dy)
     {

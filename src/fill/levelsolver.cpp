@@ -322,28 +322,44 @@ bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& best
     // rejected: its full sum is no smaller, and the best only falls. So exactly
     // the same candidate wins as one by one, and once the best is 0 every
     // later donor is passed over as before.
-    int windowSlots[MaxWindowEntries];
-    int entries = 0;
-    while (entries + 4 <= std::min(neighbourCount, MaxWindowEntries)) {
-        bool inWindows = true;
-        for (int i = entries; i < entries + 4; ++i) {
-            windowSlots[i] = DonorWindows::slotOf(latticeX[i], latticeY[i]);
-            inWindows = inWindows && windowSlots[i] >= 0;
-        }
-        if (!inWindows)
+    int windowSlots[MaxNeighbours];
+    int inWindows = 0;
+    while (inWindows < neighbourCount) {
+        const int slot = DonorWindows::slotOf(latticeX[inWindows], latticeY[inWindows]);
+        if (slot < 0)
             break;
-        entries += 4;
+        windowSlots[inWindows++] = slot;
     }
+    const int entries = std::min(inWindows, MaxWindowEntries) / 4 * 4;
     if (entries == 0)
         return false;
 
     windows.blockDistances(windowSlots, neighbourColour, entries, partialSums);
     for (int i = 0; i < randomCount; ++i) {
-        if (partialSums[i] < best)
+        if (partialSums[i] >= best)
+            continue;
+        // A survivor's further entries are read from the windows as long as
+        // they lie there (a few cache lines, not the grid's scattered rows).
+        const int sum = windowDistance(i, windowSlots, entries, inWindows, partialSums[i], best);
+        if (sum < best)
             patchDistance<false>(
-                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, entries, partialSums[i], best, bestPosition);
+                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, inWindows, sum, best, bestPosition);
     }
     return true;
+}
+
+int LevelSolver::windowDistance(int donor, const int* windowSlots, int first, int end, int sum, int best) const
+{
+    int i = first;
+    for (; i + 4 <= end; i += 4) {
+        sum += wordBlockDistance(i, windows.cell(windowSlots[i], donor), windows.cell(windowSlots[i + 1], donor),
+            windows.cell(windowSlots[i + 2], donor), windows.cell(windowSlots[i + 3], donor));
+        if (sum >= best)
+            return sum;
+    }
+    for (; i < end; ++i)
+        sum += entryDistance<false>(i, windows.cell(windowSlots[i], donor), 0);
+    return sum;
 }
 
 void LevelSolver::prefetchAround(int x, int y) const
@@ -591,6 +607,23 @@ inline int laneSum(__m128i lanes)
 
 // The distance of four entries at once: the colours' and, when guided, the
 // guide colours' squared differences, the latter times guideFactor.
+// The colour distance of four entries at once, given the candidate's words.
+inline int LevelSolver::wordBlockDistance(int i, quint32 w0, quint32 w1, quint32 w2, quint32 w3) const
+{
+#ifdef VELLIFY_SSE2
+    const __m128i candidate = _mm_set_epi32(int(w3), int(w2), int(w1), int(w0));
+    // Words with a code above EmptyHole are greater than every bare colour.
+    const __m128i usable = _mm_cmpgt_epi32(candidate, _mm_set1_epi32(int(FillGrid::ColourBits)));
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
+    const __m128i squares = channelSquares<false>(target, candidate, target);
+    return laneSum(
+        _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty))));
+#else
+    return entryDistance<false>(i, w0, 0) + entryDistance<false>(i + 1, w1, 0) + entryDistance<false>(i + 2, w2, 0)
+        + entryDistance<false>(i + 3, w3, 0);
+#endif
+}
+
 template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centre) const
 {
     const quint32* words = grid->words.data();
@@ -598,16 +631,18 @@ template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centr
     const size_t i1 = centre + offsetIndex[i + 1];
     const size_t i2 = centre + offsetIndex[i + 2];
     const size_t i3 = centre + offsetIndex[i + 3];
+    if (!Guided)
+        return wordBlockDistance(i, words[i0], words[i1], words[i2], words[i3]);
 #ifdef VELLIFY_SSE2
     const __m128i candidate = _mm_set_epi32(int(words[i3]), int(words[i2]), int(words[i1]), int(words[i0]));
     // Words with a code above EmptyHole are greater than every bare colour.
     const __m128i usable = _mm_cmpgt_epi32(candidate, _mm_set1_epi32(int(FillGrid::ColourBits)));
-    const __m128i target = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
     __m128i squares = channelSquares<false>(target, candidate, target);
     if (Guided) {
         const quint32* guides = grid->guides.data();
         const __m128i guide = _mm_set_epi32(int(guides[i3]), int(guides[i2]), int(guides[i1]), int(guides[i0]));
-        const __m128i guideTarget = _mm_load_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
+        const __m128i guideTarget = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
         squares = _mm_add_epi32(squares, channelSquares<true>(guideTarget, guide, _mm_set1_epi16(qint16(guideFactor))));
     }
     return laneSum(

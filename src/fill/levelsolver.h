@@ -77,7 +77,11 @@ private:
     // entries before it.
     template <bool Guided>
     void patchDistance(int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const;
+    // Continues a random donor's sum over the entries first to end, which lie
+    // in the windows at windowSlots, until it reaches best.
+    int windowDistance(int donor, const int* windowSlots, int first, int end, int sum, int best) const;
     template <bool Guided> int entryDistance(int i, quint32 word, size_t index) const;
+    int wordBlockDistance(int i, quint32 w0, quint32 w1, quint32 w2, quint32 w3) const;
     template <bool Guided> int blockDistance(int i, size_t centre) const;
 
     const std::atomic<bool>& cancelFlag;
