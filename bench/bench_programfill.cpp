@@ -24,6 +24,7 @@
 //                 directly on the GUI thread between two F5 runs
 //   in F5         the engine's own timer within the F5 run (the line of the
 //                 "Debug" setting, whole milliseconds)
+//   outside engine  F5 to screen less in F5, run by run
 //   F5 / engine   the first two's ratio
 // and, timed one by one after the runs, the GUI-side steps of the F5 path:
 // the guide layer, the before-region, the after-region, the clearing of the
@@ -277,6 +278,10 @@ int main(int argc, char* argv[])
     report("F5 to screen", toScreen);
     report("engine", engine);
     report("in F5 (engine)", inRun);
+    std::vector<double> outside;
+    for (size_t run = 0; run < toScreen.size(); ++run)
+        outside.push_back(toScreen[run] - inRun[run]);
+    report("outside engine", outside);
     std::printf("  F5 / engine = %.2f\n", median(toScreen) / median(engine));
     std::printf("  steps of the F5 path besides the engine, one by one\n");
     reportStep("guide layer", guide);
