@@ -25,7 +25,8 @@
 //   in F5         the engine's own timer within the F5 run (the line of the
 //                 "Debug" setting, whole milliseconds)
 //   outside engine  F5 to screen less in F5, run by run
-//   F5 / engine   the first two's ratio
+//   F5 / engine   the first two's ratio, and F5 / in F5 (the steadier one
+//                 on a busy machine: both from the same runs)
 // and, timed one by one after the runs, the GUI-side steps of the F5 path:
 // the guide layer, the before-region, the after-region, the clearing of the
 // selection and a repaint of the fill's rectangle.
@@ -282,7 +283,8 @@ int main(int argc, char* argv[])
     for (size_t run = 0; run < toScreen.size(); ++run)
         outside.push_back(toScreen[run] - inRun[run]);
     report("outside engine", outside);
-    std::printf("  F5 / engine = %.2f\n", median(toScreen) / median(engine));
+    std::printf("  F5 / engine = %.2f, F5 / in F5 = %.2f\n", median(toScreen) / median(engine),
+        median(toScreen) / median(inRun));
     std::printf("  steps of the F5 path besides the engine, one by one\n");
     reportStep("guide layer", guide);
     reportStep("before-region", beforeRegion);
