@@ -133,7 +133,6 @@ bool MainWindow::startFill(int variant)
         hideOriginal();
     canvas->prepareGuideImage(variant);
     pendingVariant = variant;
-    pendingImageChange = new ImageChangeCommand(canvas);
     levelCount = fillLevelCount(canvas->maskRect);
 
     fillInput = FillInput();
@@ -159,6 +158,9 @@ bool MainWindow::startFill(int variant)
     workerRunning = true;
     updateTryAnotherFillAction();
     worker->start(QThread::InheritPriority);
+    // The undo step's before-region is saved while the worker runs: both only
+    // read the photo, and the result is applied only from the event loop below.
+    pendingImageChange = new ImageChangeCommand(canvas);
     progressTimer->start(100);
     progressDialog->exec();
 

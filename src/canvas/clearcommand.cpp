@@ -1,5 +1,6 @@
 #include "clearcommand.h"
 
+#include "layerpixels.h"
 #include "scribblearea.h"
 #include "undofile.h"
 
@@ -42,13 +43,15 @@ void ClearCommand::undo()
 
 void ClearCommand::redo()
 {
+    // Every mask and donor pixel lies inside its rectangle, so clearing the
+    // rectangles clears the layers without touching every word of the photo.
     if (maskRect.isValid()) {
-        area->maskImage->fill(0);
+        LayerPixels::fillRect(area->maskImage, maskRect, 0);
         area->updateImageRect(maskRect);
     }
     area->setMaskRect(QRect());
     if (donorRect.isValid()) {
-        area->donorImage->fill(0);
+        LayerPixels::fillRect(area->donorImage, donorRect, 0);
         area->updateImageRect(donorRect);
     }
     area->donorRect = QRect();

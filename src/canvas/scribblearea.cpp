@@ -249,6 +249,9 @@ QRect ScribbleArea::layerContentRect(QImage* layer, const QRect& area)
 
 void ScribbleArea::prepareGuideImage(int variant)
 {
+    // Painting it white would touch every word of a photo-sized layer.
+    if (lines.isEmpty())
+        return;
     paintGuideImage(guideImage, lines, donorRect, variant);
 }
 

@@ -56,7 +56,8 @@ public:
     QRect layerContentRect(QImage* layer, const QRect& area);
 
     // Redraws the guide layer from the guide lines before a fill run of the
-    // given variant.
+    // given variant; without guide lines, which no run reads it for, the
+    // layer is left as it is.
     void prepareGuideImage(int variant = 0);
     // Replaces the mask layer by a loaded mask file as one undo step.
     void loadMaskImage(QImage* image);
