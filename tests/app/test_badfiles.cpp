@@ -6,6 +6,7 @@
 // The bad files are the fixtures' broken ones and tests/data/badfiles, named
 // after the issue and what they broke (see the README there).
 
+#include "commandrun.h"
 #include "errorstreamcapture.h"
 #include "mainwindow.h"
 #include "modaldialogs.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,21 +24,11 @@ using testsupport::testData;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray errors;
-};
+using Run = testsupport::CommandRun;
 
 Run runCommand(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError();
-    return run;
+    return testsupport::runProgram(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
 }
 
 // Files no reader may decode: the fixtures that cannot be read and the files

@@ -3,6 +3,7 @@
 // filled, and a selection that leaves no donor pixel (the whole photo) is
 // refused with a message, in the program and in vellify-fill, changing nothing.
 
+#include "commandrun.h"
 #include "layerpixels.h"
 #include "mainwindow.h"
 #include "modaldialogs.h"
@@ -10,7 +11,6 @@
 #include "testenvironment.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -44,21 +44,11 @@ SpeckedPhoto speckedPhoto(const QRect& speck)
     return made;
 }
 
-struct Run {
-    int exitCode = -1;
-    QByteArray errors;
-};
+using Run = testsupport::CommandRun;
 
 Run runCommand(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError();
-    return run;
+    return testsupport::runProgram(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
 }
 
 int pixelsOf(const QImage& image, const QRect& area, QRgb word)

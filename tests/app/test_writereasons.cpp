@@ -2,13 +2,13 @@
 // one line: a missing folder, a folder in the way, a full or read-only disk,
 // no permission, a name without a writable format.
 
+#include "commandrun.h"
 #include "mainwindow.h"
 #include "modaldialogs.h"
 #include "scribblearea.h"
 #include "testenvironment.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,23 +20,6 @@
 using testsupport::fixture;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray errors;
-};
-
-Run runProgram(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError();
-    return run;
-}
 
 QString native(const QString& path)
 {
@@ -172,7 +155,7 @@ void TestWriteReasons::command_Should_SayWhy()
     QFETCH(QString, reason);
     const QString path = folder->filePath(name);
 
-    const Run run = runProgram(QStringLiteral(VELLIFY_FILL_COMMAND),
+    const testsupport::CommandRun run = testsupport::runProgram(QStringLiteral(VELLIFY_FILL_COMMAND),
         { QStringLiteral("--quiet"), QStringLiteral("--mask"), fixture(QStringLiteral("mask_cat_451x300_rgba_red.png")),
             fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")), path });
 
@@ -208,7 +191,7 @@ void TestWriteReasons::command_Should_SayDiskIsFullOrReadOnly()
     const QString output = disk + QStringLiteral("/out.png");
     const QString script = QStringLiteral("mount -t tmpfs -o %1 tmpfs \"$1\" || exit 99; shift; exec \"$@\"");
 
-    const Run run = runProgram(unshare,
+    const testsupport::CommandRun run = testsupport::runProgram(unshare,
         { QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
             QStringLiteral("-c"), script.arg(mountOptions), QStringLiteral("sh"), disk,
             QStringLiteral(VELLIFY_FILL_COMMAND), QStringLiteral("--quiet"), QStringLiteral("--mask"),

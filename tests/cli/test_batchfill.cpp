@@ -2,6 +2,7 @@
 // single call gives it, goes on past bad photos with one line each, resumes
 // after being killed, and does not depend on how many photos run at once.
 
+#include "commandrun.h"
 #include "photometadata.h"
 #include "photoreader.h"
 #include "testenvironment.h"
@@ -17,28 +18,12 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray errors;
-};
+using Run = testsupport::CommandRun;
 
 Run runCommand(const QStringList& arguments, const QByteArray& standardInput = QByteArray(),
     const QString& workingFolder = QString())
 {
-    QProcess process;
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
-    process.write(standardInput);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.errors = process.readAllStandardError();
-    return run;
+    return testsupport::runProgram(QStringLiteral(VELLIFY_FILL_COMMAND), arguments, standardInput, workingFolder);
 }
 
 QByteArray fileBytes(const QString& path)

@@ -2,6 +2,7 @@
 // program, and every bad input gives a one-line error, a non-zero status and
 // leaves OUTPUT untouched.
 
+#include "commandrun.h"
 #include "jpegtestfiles.h"
 #include "photometadata.h"
 #include "photoreader.h"
@@ -11,29 +12,16 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray errors;
-};
+using Run = testsupport::CommandRun;
 
 Run runCommand(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.errors = process.readAllStandardError();
-    return run;
+    return testsupport::runProgram(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
 }
 
 QByteArray fileBytes(const QString& path)
