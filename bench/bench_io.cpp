@@ -28,6 +28,7 @@
 //
 //   bench_io [--runs N]    (default 7)
 
+#include "benchtiming.h"
 #include "mainwindow.h"
 #include "photometadata.h"
 #include "photoreader.h"
@@ -53,19 +54,8 @@ namespace {
 constexpr int PhotoWidth = 6000;
 constexpr int PhotoHeight = 4000;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timed(const std::function<void()>& step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::median;
+using bench::timed;
 
 QImage tiledPhoto()
 {

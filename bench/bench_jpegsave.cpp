@@ -29,6 +29,7 @@
 //
 //   bench_jpegsave [--runs N] [--photo FILE]    (default 5 runs)
 
+#include "benchtiming.h"
 #include "jpegpatchwriter.h"
 #include "originalphotorows.h"
 #include "photometadata.h"
@@ -57,19 +58,8 @@ constexpr int PhotoWidth = 6000;
 constexpr int PhotoHeight = 4000;
 const char* const DefaultPhoto = "/work/photos/Dragonfly_by_Bolly.jpg";
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timed(const std::function<void()>& step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::median;
+using bench::timed;
 
 QString argument(const QStringList& arguments, const QString& name, const QString& fallback)
 {

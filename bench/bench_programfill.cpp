@@ -40,6 +40,7 @@
 //
 //   bench_programfill [--runs N]    (default 5)
 
+#include "benchtiming.h"
 #include "fillengine.h"
 #include "imagechangecommand.h"
 #include "mainwindow.h"
@@ -68,19 +69,8 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timed(const std::function<void()>& step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::median;
+using bench::timed;
 
 int runCount(const QStringList& arguments)
 {
