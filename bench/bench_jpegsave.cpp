@@ -2,7 +2,9 @@
 // save that keeps the unchanged MCUs (JpegPatchWriter) next to the ordinary
 // save that encodes the whole photo again (PhotoWriter).
 //
-// Workload: /work/photos/Dragonfly_by_Bolly.jpg (a camera photo, 4224 x 3168)
+// Workload: Dragonfly_by_Bolly.jpg of the benchmark photo folder
+// ($VELLIFY_BENCH_PHOTOS, else ~/.cache/vellify-bench, where
+// bench/fetch-photos.sh puts it; a camera photo, 4224 x 3168)
 // scaled smoothly to 6000 x 4000 and written by the program's ordinary save at
 // quality 92 (baseline, 4:2:0, standard Huffman tables) with the cat
 // fixture's Exif; another photo can be given with --photo. The fill is
@@ -39,6 +41,7 @@
 #include "scribblearea.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -56,7 +59,13 @@ namespace {
 
 constexpr int PhotoWidth = 6000;
 constexpr int PhotoHeight = 4000;
-const char* const DefaultPhoto = "/work/photos/Dragonfly_by_Bolly.jpg";
+QString defaultPhoto()
+{
+    QString folder = qEnvironmentVariable("VELLIFY_BENCH_PHOTOS");
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.cache/vellify-bench");
+    return folder + QStringLiteral("/Dragonfly_by_Bolly.jpg");
+}
 
 using bench::median;
 using bench::timed;
@@ -91,7 +100,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const int runs = std::max(1, argument(arguments, QStringLiteral("--runs"), QStringLiteral("5")).toInt());
-    const QString camera = argument(arguments, QStringLiteral("--photo"), QString::fromLatin1(DefaultPhoto));
+    const QString camera = argument(arguments, QStringLiteral("--photo"), defaultPhoto());
 
     QTemporaryDir folder;
     const QString photoPath = folder.filePath(QStringLiteral("photo.jpg"));
