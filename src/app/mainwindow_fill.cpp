@@ -153,6 +153,9 @@ bool MainWindow::startFill(int variant)
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
 
     cancelRequested.store(false, std::memory_order_relaxed);
+    // A Cancel click that arrived just after the last run ended must not
+    // count for this one.
+    progressDialog->reset();
     progressDialog->setValue(0);
     progressDialog->setMaximum(levelCount * 100);
     workerRunning = true;

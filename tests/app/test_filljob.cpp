@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -45,12 +46,19 @@ int changedInside(const QImage& before, const QImage& after, const QImage& mask)
     return changed;
 }
 
-void clickCancelWhenShown(MainWindow* window, int delayMs)
+// Clicks Cancel in the progress dialog delayMs from now, unless the returned
+// timer is gone by then: a fill faster than the delay must not leave a click
+// behind for the next one.
+[[nodiscard]] std::unique_ptr<QTimer> clickCancelWhenShown(MainWindow* window, int delayMs)
 {
-    QTimer::singleShot(delayMs, window, [window]() {
+    auto timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &QTimer::timeout, window, [window]() {
         for (auto* button : window->progressDialog->findChildren<QPushButton*>())
             button->click();
     });
+    timer->start(delayMs);
+    return timer;
 }
 
 }
@@ -65,6 +73,7 @@ private slots:
     void paintedObject_Should_BeRemovedAsOneUndoStep();
     void cancel_Should_LeavePhotoAndHistoryUntouched();
     void runsAndCancels_Should_WorkRepeatedly();
+    void lateCancelClick_Should_NotCancelTheNextFill();
     void program_Should_GiveTheHeadlessCommandsPixels_data();
     void program_Should_GiveTheHeadlessCommandsPixels();
     void tryAnotherFill_Should_ReplaceTheFillByTheNextVariant();
@@ -163,7 +172,7 @@ void TestFillJob::cancel_Should_LeavePhotoAndHistoryUntouched()
     const QImage before = window->canvas->image->copy();
     const QImage mask = window->canvas->maskImage->copy();
     const int steps = window->canvas->undoStack->count();
-    clickCancelWhenShown(window, 30);
+    const auto canceller = clickCancelWhenShown(window, 30);
 
     window->vellify();
 
@@ -187,8 +196,9 @@ void TestFillJob::runsAndCancels_Should_WorkRepeatedly()
     for (const int delay : { 0, 5, 20, 60, -1 }) {
         paintStroke({ { 150, 150 }, { 300, 170 } }, 40);
         const int steps = window->canvas->undoStack->count();
+        std::unique_ptr<QTimer> canceller;
         if (delay >= 0)
-            clickCancelWhenShown(window, delay);
+            canceller = clickCancelWhenShown(window, delay);
 
         window->vellify();
 
@@ -199,6 +209,24 @@ void TestFillJob::runsAndCancels_Should_WorkRepeatedly()
         else
             QVERIFY(window->canvas->undoStack->count() <= steps + 1);
     }
+}
+
+void TestFillJob::lateCancelClick_Should_NotCancelTheNextFill()
+{
+    openPhoto(QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")));
+    paintStroke({ { 150, 150 }, { 300, 170 } }, 40);
+    window->vellify();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->fillRunning(), 60000);
+    // Cancel pressed as the run ended: the click reaches the dialog after it closed.
+    for (auto* button : window->progressDialog->findChildren<QPushButton*>())
+        button->click();
+    paintStroke({ { 100, 60 }, { 200, 70 } }, 30);
+    const int steps = window->canvas->undoStack->count();
+
+    window->vellify();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->fillRunning(), 60000);
+    QCOMPARE(window->canvas->undoStack->count(), steps + 1);
 }
 
 void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels_data()
@@ -322,7 +350,7 @@ void TestFillJob::cancelledVariant_Should_LeaveTheFillItWasToReplace()
     window->vellify();
     const QImage filled = window->canvas->image->copy();
     const int steps = window->canvas->undoStack->count();
-    clickCancelWhenShown(window, 20);
+    const auto canceller = clickCancelWhenShown(window, 20);
 
     window->tryAnotherFill();
 
