@@ -48,28 +48,26 @@ inline int cellDistance(quint32 word, quint32 target)
 void DonorWindows::build(const quint32* words, int width, int height, const std::vector<qint32>& x,
     const std::vector<qint32>& y, int latticeStepX, int latticeStepY)
 {
-    donorX = x;
-    donorY = y;
     stepX = latticeStepX;
     stepY = latticeStepY;
-    donorColumn.resize(donorX.size());
-    donorRow.resize(donorY.size());
-    for (size_t donor = 0; donor < donorX.size(); ++donor) {
-        donorColumn[donor] = donorX[donor] / stepX;
-        donorRow[donor] = donorY[donor] / stepY;
+    donorColumn.resize(x.size());
+    donorRow.resize(y.size());
+    for (size_t donor = 0; donor < x.size(); ++donor) {
+        donorColumn[donor] = x[donor] / stepX;
+        donorRow[donor] = y[donor] / stepY;
     }
-    stride = (donorX.size() + 3) / 4 * 4;
+    stride = (x.size() + 3) / 4 * 4;
     constexpr int side = 2 * Radius + 1;
     cells.assign(size_t(side * side) * stride, 0);
     nearHoles.clear();
-    for (size_t donor = 0; donor < donorX.size(); ++donor) {
+    for (size_t donor = 0; donor < x.size(); ++donor) {
         bool holdsHole = false;
         for (int dy = -Radius; dy <= Radius; ++dy) {
-            const qint64 cellY = donorY[donor] + qint64(dy) * stepY;
+            const qint64 cellY = y[donor] + qint64(dy) * stepY;
             if (cellY < 0 || cellY >= height)
                 continue;
             for (int dx = -Radius; dx <= Radius; ++dx) {
-                const qint64 cellX = donorX[donor] + qint64(dx) * stepX;
+                const qint64 cellX = x[donor] + qint64(dx) * stepX;
                 if (cellX < 0 || cellX >= width)
                     continue;
                 const quint32 word = words[size_t(cellX) + size_t(cellY) * size_t(width)];

@@ -65,21 +65,14 @@ public:
     // to a multiple of four.
     void blockDistances(const int* windowSlots, const quint32* targets, int entries, qint32* sums) const;
 
-    int count() const
-    {
-        return int(donorX.size());
-    }
-
 private:
     // Adds to sums the distances of the four entries at windowSlots.
     void addBlockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const;
 
     std::vector<quint32> cells; // slot by slot, stride words each
     size_t stride = 0; // the number of donors rounded up to a multiple of four
-    std::vector<qint32> donorX;
-    std::vector<qint32> donorY;
-    std::vector<qint32> donorColumn; // donorX / stepX
-    std::vector<qint32> donorRow; // donorY / stepY
+    std::vector<qint32> donorColumn; // lattice positions of the donors
+    std::vector<qint32> donorRow;
     std::vector<int> nearHoles; // the donors whose windows hold a hole
     int stepX = 1;
     int stepY = 1;

@@ -595,6 +595,13 @@ template <bool Weighted> inline __m128i channelSquares(__m128i target, __m128i c
     return _mm_add_epi32(even, odd);
 }
 
+// All ones in the lanes whose word may be used: words with a code above
+// EmptyHole are greater than every bare colour.
+inline __m128i usableLanes(__m128i words)
+{
+    return _mm_cmpgt_epi32(words, _mm_set1_epi32(int(FillGrid::ColourBits)));
+}
+
 inline int laneSum(__m128i lanes)
 {
     lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -605,17 +612,14 @@ inline int laneSum(__m128i lanes)
 }
 #endif
 
-// The distance of four entries at once: the colours' and, when guided, the
-// guide colours' squared differences, the latter times guideFactor.
 // The colour distance of four entries at once, given the candidate's words.
 inline int LevelSolver::wordBlockDistance(int i, quint32 w0, quint32 w1, quint32 w2, quint32 w3) const
 {
 #ifdef VELLIFY_SSE2
     const __m128i candidate = _mm_set_epi32(int(w3), int(w2), int(w1), int(w0));
-    // Words with a code above EmptyHole are greater than every bare colour.
-    const __m128i usable = _mm_cmpgt_epi32(candidate, _mm_set1_epi32(int(FillGrid::ColourBits)));
     const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
     const __m128i squares = channelSquares<false>(target, candidate, target);
+    const __m128i usable = usableLanes(candidate);
     return laneSum(
         _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty))));
 #else
@@ -624,6 +628,8 @@ inline int LevelSolver::wordBlockDistance(int i, quint32 w0, quint32 w1, quint32
 #endif
 }
 
+// The distance of four entries at once: the colours' and, when guided, the
+// guide colours' squared differences, the latter times guideFactor.
 template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centre) const
 {
     const quint32* words = grid->words.data();
@@ -631,22 +637,17 @@ template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centr
     const size_t i1 = centre + offsetIndex[i + 1];
     const size_t i2 = centre + offsetIndex[i + 2];
     const size_t i3 = centre + offsetIndex[i + 3];
-    if (!Guided)
-        return wordBlockDistance(i, words[i0], words[i1], words[i2], words[i3]);
 #ifdef VELLIFY_SSE2
-    const __m128i candidate = _mm_set_epi32(int(words[i3]), int(words[i2]), int(words[i1]), int(words[i0]));
-    // Words with a code above EmptyHole are greater than every bare colour.
-    const __m128i usable = _mm_cmpgt_epi32(candidate, _mm_set1_epi32(int(FillGrid::ColourBits)));
-    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
-    __m128i squares = channelSquares<false>(target, candidate, target);
-    if (Guided) {
-        const quint32* guides = grid->guides.data();
-        const __m128i guide = _mm_set_epi32(int(guides[i3]), int(guides[i2]), int(guides[i1]), int(guides[i0]));
-        const __m128i guideTarget = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
-        squares = _mm_add_epi32(squares, channelSquares<true>(guideTarget, guide, _mm_set1_epi16(qint16(guideFactor))));
-    }
-    return laneSum(
-        _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty))));
+    const int colours = wordBlockDistance(i, words[i0], words[i1], words[i2], words[i3]);
+    if (!Guided)
+        return colours;
+    // An unusable cell counts the penalty alone, without its guide colour.
+    const __m128i usable = usableLanes(_mm_set_epi32(int(words[i3]), int(words[i2]), int(words[i1]), int(words[i0])));
+    const quint32* guides = grid->guides.data();
+    const __m128i guide = _mm_set_epi32(int(guides[i3]), int(guides[i2]), int(guides[i1]), int(guides[i0]));
+    const __m128i guideTarget = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
+    const __m128i guideSquares = channelSquares<true>(guideTarget, guide, _mm_set1_epi16(qint16(guideFactor)));
+    return colours + laneSum(_mm_and_si128(usable, guideSquares));
 #else
     return entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
         + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
