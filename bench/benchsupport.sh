@@ -4,10 +4,11 @@
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo_dir=$(dirname "$bench_dir")
 
-# The first executable called $2 below the build folder $1.
+# The newest executable called $2 below the build folder $1 (an older one may
+# be left where an earlier layout of the build put it).
 bench_find_program() {
     local found
-    found=$(find "$1" -type f -name "$2" -perm -u+x -print -quit 2>/dev/null)
+    found=$(find "$1" -type f -name "$2" -perm -u+x -printf '%T@ %p\n' 2>/dev/null | sort -rn | head -n 1 | cut -d' ' -f2-)
     if [ -z "$found" ]; then
         echo "no $2 below $1: build the project first" >&2
         return 1

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks that two builds of vellify-fill write identical files on every
-# real-photo workload, PNG to PNG and JPEG to JPEG (quality 90).
+# Checks that two builds of vellify-fill write identical photos on every
+# real-photo workload: JPEG to JPEG (quality 90) byte for byte, PNG to PNG
+# pixel for pixel (ImageMagick's compare counts the differing pixels; how the
+# PNG file is filtered and compressed may change between builds).
 #   bench/check-exact.sh --old PATH [--new PATH] [--build DIR] [--only SUBSTRING]
 # --old is the vellify-fill to compare with (a build of an earlier commit);
 # --new defaults to the one in the build folder (default: build). The photos
@@ -28,6 +30,13 @@ inputs=$(bench_inputs_folder "$build")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
+same_photo() {
+    case "$1" in
+        *.png) [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ] ;;
+        *) cmp -s "$1" "$2" ;;
+    esac
+}
+
 failures=0
 while read -r name photo arguments; do
     case "$name" in *"$only"*) ;; *) continue ;; esac
@@ -44,7 +53,7 @@ while read -r name photo arguments; do
                 verdict="FAILED ($side)"
             fi
         done
-        if [ "$verdict" = identical ] && ! cmp -s "$out/old.$format" "$out/new.$format"; then
+        if [ "$verdict" = identical ] && ! same_photo "$out/old.$format" "$out/new.$format"; then
             verdict=DIFFERENT
         fi
         [ "$verdict" = identical ] || failures=$((failures + 1))

@@ -36,8 +36,9 @@ public:
     static bool writeEncoded(
         QByteArray data, const QString& fileName, const PhotoMetadata& metadata, QString* whyNot = nullptr);
 
-    // image encoded in format (a Qt format name such as "png") with quality;
-    // empty when Qt has no writer for the format or fails.
+    // image encoded in format (a Qt format name such as "png") with quality
+    // (PNG by PngStreamWriter where it can); empty when Qt has no writer for
+    // the format or encoding fails.
     static QByteArray encode(const QImage& image, const QByteArray& format, int quality);
 
     // Replaces the content of fileName by data as described for write().

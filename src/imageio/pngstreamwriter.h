@@ -6,11 +6,11 @@
 #include <memory>
 
 // Encodes a photo as PNG row band by row band, so that the rows a fill leaves
-// alone can be encoded while the fill runs. The file is byte for byte the one
-// Qt's PNG writer makes of the photo at the same quality (libpng with Qt's
-// settings: the quality picks the zlib level, pHYs from the photo's
-// resolution, libpng's default filters); canEncode() says for which photos
-// that holds, the others go to Qt's writer. No widgets; one thread at a time.
+// alone can be encoded while the fill runs. libpng with Qt's settings (the
+// quality picks the zlib level, pHYs from the photo's resolution), except that
+// every row takes the Up filter. PhotoWriter::encode() writes every PNG that
+// canEncode() accepts here, so a photo gives the same file however it is
+// saved; the others go to Qt's writer. No widgets; one thread at a time.
 class PngStreamWriter {
 public:
     PngStreamWriter();
@@ -18,7 +18,7 @@ public:
     PngStreamWriter(const PngStreamWriter&) = delete;
     PngStreamWriter& operator=(const PngStreamWriter&) = delete;
 
-    // Whether image is encoded here exactly as Qt would, at any quality:
+    // Whether image is encoded here with everything Qt's writer would keep:
     // 32-bit RGB or ARGB words without text, offset or colour space, on a
     // little-endian machine.
     static bool canEncode(const QImage& image);

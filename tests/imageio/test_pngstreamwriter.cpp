@@ -1,7 +1,7 @@
 // The PNG writer that encodes a photo band by band while a fill runs: its file
-// must be byte for byte the one Qt's writer makes of the same photo, whatever
-// the quality and wherever the bands are cut, and it must leave to Qt every
-// photo it cannot encode so.
+// must hold exactly the photo's pixels and resolution, be the same file
+// wherever the bands are cut and however the photo is saved, and it must leave
+// to Qt every photo whose extras only Qt's writer keeps.
 
 #include "photowriter.h"
 #include "pngstreamwriter.h"
@@ -14,8 +14,7 @@
 
 namespace {
 
-// Texture with edges, smooth runs and noise, so that libpng picks different
-// filters from row to row.
+// Texture with edges, smooth runs and noise.
 QImage picture(QImage::Format format, int width, int height)
 {
     QImage image(width, height, format);
@@ -47,7 +46,7 @@ class TestPngStreamWriter : public QObject {
     Q_OBJECT
 
 private slots:
-    void matchesQtsWriter_data()
+    void keepsThePhotoWhereverTheBandsAreCut_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("dotsPerMeter");
@@ -62,7 +61,7 @@ private slots:
         QTest::newRow("argb 100") << int(QImage::Format_ARGB32) << 3780 << 100 << 100;
     }
 
-    void matchesQtsWriter()
+    void keepsThePhotoWhereverTheBandsAreCut()
     {
         QFETCH(int, format);
         QFETCH(int, dotsPerMeter);
@@ -73,9 +72,25 @@ private slots:
         image.setDotsPerMeterY(dotsPerMeter);
         QVERIFY(PngStreamWriter::canEncode(image));
 
-        const QByteArray expected = PhotoWriter::encode(image, "png", quality);
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(streamed(image, quality, firstBand), expected);
+        const QByteArray file = streamed(image, quality, firstBand);
+        const QImage decoded = QImage::fromData(file, "PNG");
+        QCOMPARE(decoded.convertToFormat(image.format()), image);
+        QCOMPARE(decoded.hasAlphaChannel(), image.hasAlphaChannel());
+        QCOMPARE(decoded.dotsPerMeterX(), image.dotsPerMeterX());
+        QCOMPARE(decoded.dotsPerMeterY(), image.dotsPerMeterY());
+        QCOMPARE(file, streamed(image, quality, image.height()));
+        QCOMPARE(PhotoWriter::encode(image, "png", quality), file);
+    }
+
+    // The quality picks zlib's level as in Qt's writer: 100 stores the rows.
+    void qualityPicksTheCompression()
+    {
+        const QImage image = picture(QImage::Format_RGB32, 173, 100);
+        const int stored = streamed(image, 100, 0).size();
+        const int fast = streamed(image, 85, 0).size();
+        const int strongest = streamed(image, 0, 0).size();
+        QVERIFY2(stored > fast && fast >= strongest,
+            qPrintable(QStringLiteral("sizes %1, %2, %3").arg(stored).arg(fast).arg(strongest)));
     }
 
     // Rows below those written may change between two bands: the file holds
@@ -105,7 +120,7 @@ private slots:
         QVERIFY(writer.finish().isEmpty());
     }
 
-    // What Qt's writer would write differently is left to it.
+    // Photos with extras only Qt's writer keeps are left to it.
     void leavesOtherPhotosToQt_data()
     {
         QTest::addColumn<QImage>("image");
