@@ -8,13 +8,14 @@
 #include "photoreader.h"
 #include "photosource.h"
 #include "photowriter.h"
-#include "pngstreamwriter.h"
+#include "pngbandencoder.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -67,6 +68,68 @@ bool isPngFile(const QString& fileName)
 {
     return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
 }
+
+// A PNG file of a photo that a fill may change in the rows from first to
+// end (not included): the rows above and below those are encoded in four
+// bands, which the thread beside the fill and then the fill's own thread take
+// one by one; the others once the fill has run, in two halves at once.
+class PngAroundFill {
+public:
+    PngAroundFill(const QImage& photo, int first, int end, int quality)
+        : first(first)
+        , end(end)
+        , quality(quality)
+        , leftAlone { rows(0, first / 2), rows(first / 2, first), rows(end, (end + photo.height()) / 2),
+            rows((end + photo.height()) / 2, photo.height()) }
+    {
+    }
+
+    // Encodes bands of unchanged rows until none is left.
+    void encodeRowsLeftAlone(const QImage& photo)
+    {
+        for (int band; (band = nextBand++) < int(leftAlone.size());)
+            leftAlone[size_t(band)]
+                = PngBandEncoder::encode(photo, leftAlone[size_t(band)].first, leftAlone[size_t(band)].end, quality);
+    }
+
+    // Leaves the bands not yet begun.
+    void stop()
+    {
+        nextBand = int(leftAlone.size());
+    }
+
+    // The file of the filled photo, whose rows changed within changedRect,
+    // once every band of unchanged rows is encoded; empty when memory ran
+    // short.
+    QByteArray finish(const QImage& filled, const QRect& changedRect)
+    {
+        if (!changedRect.isEmpty() && (changedRect.top() < first || changedRect.bottom() + 1 >= end))
+            return PngBandEncoder::encodeWhole(filled, quality);
+        const int middle = first + (end - first) / 2;
+        PngBandEncoder::Band lowerHalf;
+        SideWork lowerHalfWork([&] { lowerHalf = PngBandEncoder::encode(filled, middle, end, quality); });
+        PngBandEncoder::Band upperHalf = PngBandEncoder::encode(filled, first, middle, quality);
+        lowerHalfWork.finish();
+        return PngBandEncoder::assemble(filled, quality,
+            { std::move(leftAlone[0]), std::move(leftAlone[1]), std::move(upperHalf), std::move(lowerHalf),
+                std::move(leftAlone[2]), std::move(leftAlone[3]) });
+    }
+
+private:
+    static PngBandEncoder::Band rows(int first, int end)
+    {
+        PngBandEncoder::Band band;
+        band.first = first;
+        band.end = end;
+        return band;
+    }
+
+    const int first;
+    const int end;
+    const int quality;
+    std::atomic<int> nextBand { 0 };
+    std::vector<PngBandEncoder::Band> leftAlone;
+};
 
 // The rows of the photo as opened, for a photo whose region was filled in
 // place: the photo's own rows, with the region's old pixels put back.
@@ -183,16 +246,20 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     FillInput input = selection->inputFor(photo);
     selection.reset();
 
-    // The rows above the selection stay as they are: a PNG file is begun
-    // with them while the fill runs.
-    PngStreamWriter png;
-    const bool streamsPng = isPngFile(job.output) && !wasIndexed8 && PngStreamWriter::canEncode(photo);
-    SideWork pngRowsAbove([&] {
-        if (streamsPng && png.start(photo, quality))
-            png.writeRows(photo, input.maskRect.top());
+    // Only the selection's rows change, and the row below them by its
+    // filter: a PNG file's other rows are encoded while the fill runs.
+    const bool streamsPng = isPngFile(job.output) && !wasIndexed8 && PngBandEncoder::canEncode(photo);
+    PngAroundFill png(photo, input.maskRect.top(), std::min(input.maskRect.bottom() + 2, photo.height()), quality);
+    SideWork pngRowsLeftAlone([&] {
+        if (streamsPng)
+            png.encodeRowsLeftAlone(photo);
     });
     FillOutput output = runFill(input);
-    pngRowsAbove.finish();
+    if (output.status == FillStatus::Cancelled || output.status == FillStatus::OutOfMemory)
+        png.stop();
+    else if (streamsPng)
+        png.encodeRowsLeftAlone(photo);
+    pngRowsLeftAlone.finish();
     // The photo is filled in place: no other copy may share its pixels.
     input = FillInput();
     if (output.status == FillStatus::Cancelled)
@@ -215,8 +282,8 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     QString reason;
     bool written = false;
     QByteArray encoded;
-    if (streamsPng && png.writeRows(photo, photo.height()))
-        encoded = png.finish();
+    if (streamsPng)
+        encoded = png.finish(photo, region);
     // Empty also when memory ran short on the way: Qt's writer then has its try.
     if (!encoded.isEmpty()) {
         written = PhotoWriter::writeEncoded(std::move(encoded), job.output, metadata, &reason);

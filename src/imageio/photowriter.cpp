@@ -1,7 +1,7 @@
 #include "photowriter.h"
 
 #include "photometadata.h"
-#include "pngstreamwriter.h"
+#include "pngbandencoder.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -118,12 +118,8 @@ bool PhotoWriter::writeEncoded(QByteArray data, const QString& fileName, const P
 
 QByteArray PhotoWriter::encode(const QImage& image, const QByteArray& format, int quality)
 {
-    if (format == "png" && PngStreamWriter::canEncode(image)) {
-        PngStreamWriter png;
-        if (png.start(image, quality) && png.writeRows(image, image.height()))
-            return png.finish();
-        return QByteArray();
-    }
+    if (format == "png" && PngBandEncoder::canEncode(image))
+        return PngBandEncoder::encodeWhole(image, quality);
     QByteArray data;
     // Room for the file at once: grown step by step, the buffer is copied
     // again and again and every new page of it is a fault. Pages the file

@@ -37,7 +37,7 @@ public:
         QByteArray data, const QString& fileName, const PhotoMetadata& metadata, QString* whyNot = nullptr);
 
     // image encoded in format (a Qt format name such as "png") with quality
-    // (PNG by PngStreamWriter where it can); empty when Qt has no writer for
+    // (PNG by PngBandEncoder where it can); empty when Qt has no writer for
     // the format or encoding fails.
     static QByteArray encode(const QImage& image, const QByteArray& format, int quality);
 

@@ -30,6 +30,16 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString saveRectangleMask(const QSize& size, const QRect& selection, const QString& path)
+{
+    QImage mask(size, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    for (int y = selection.top(); y <= selection.bottom(); ++y)
+        for (int x = selection.left(); x <= selection.right(); ++x)
+            mask.setPixel(x, y, 0xFFFFFFFF);
+    return mask.save(path) ? path : QString();
+}
+
 // Words of the image whose positions the selection picture does not set.
 bool sameOutsideSelection(const QImage& a, const QImage& b, const QImage& selection)
 {
@@ -77,6 +87,8 @@ private slots:
     void jpegToJpeg_Should_KeepUnchangedBlocks_data();
     void jpegToJpeg_Should_KeepUnchangedBlocks();
     void quality_Should_EncodeWholePhotoAsOrdinarySave();
+    void pngOutput_Should_HoldTheFilledPhoto_data();
+    void pngOutput_Should_HoldTheFilledPhoto();
     void userDonor_Should_LimitTheSource();
     void badInput_Should_FailAndLeaveOutputUntouched_data();
     void badInput_Should_FailAndLeaveOutputUntouched();
@@ -220,13 +232,10 @@ void TestVellifyFill::jpegToJpeg_Should_KeepUnchangedBlocks()
     QFETCH(QString, photo);
     QFETCH(QRect, selection);
     const QString input = testsupport::fixture(photo);
-    QImage mask(QImage(input).size(), QImage::Format_ARGB32);
-    mask.fill(Qt::transparent);
-    for (int y = selection.top(); y <= selection.bottom(); ++y)
-        for (int x = selection.left(); x <= selection.right(); ++x)
-            mask.setPixel(x, y, 0xFFFFFFFF);
-    const QString maskPath = folder.filePath(QStringLiteral("selection.png"));
-    QVERIFY(mask.save(maskPath));
+    const QString maskPath
+        = saveRectangleMask(QImage(input).size(), selection, folder.filePath(QStringLiteral("selection.png")));
+    QVERIFY(!maskPath.isEmpty());
+    const QImage mask(maskPath);
     const QString output = folder.filePath(QStringLiteral("kept.jpg"));
 
     const Run run = runCommand({ QStringLiteral("--mask"), maskPath, input, output });
@@ -263,6 +272,37 @@ void TestVellifyFill::quality_Should_EncodeWholePhotoAsOrdinarySave()
 
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(fileBytes(output), fileBytes(expected));
+}
+
+void TestVellifyFill::pngOutput_Should_HoldTheFilledPhoto_data()
+{
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("middle") << QRect(180, 120, 60, 40);
+    QTest::newRow("top rows") << QRect(200, 0, 40, 12);
+    QTest::newRow("bottom rows") << QRect(100, 285, 50, 15);
+    QTest::newRow("one row") << QRect(20, 150, 200, 1);
+    QTest::newRow("every row") << QRect(300, 0, 20, 300);
+}
+
+// A PNG output encodes the rows the fill leaves alone while it runs and the
+// others after it: the file must hold the very pixels that a BMP output,
+// written whole from the filled photo, holds.
+void TestVellifyFill::pngOutput_Should_HoldTheFilledPhoto()
+{
+    QFETCH(QRect, selection);
+    const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+    const QString mask
+        = saveRectangleMask(QSize(451, 300), selection, folder.filePath(QStringLiteral("rectangle.png")));
+    QVERIFY(!mask.isEmpty());
+    const QString png = folder.filePath(QStringLiteral("banded.png"));
+    const QString bmp = folder.filePath(QStringLiteral("whole.bmp"));
+
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), mask, photo, png }).exitCode, 0);
+    QCOMPARE(runCommand({ QStringLiteral("--mask"), mask, photo, bmp }).exitCode, 0);
+
+    const QImage filled = QImage(bmp).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(filled != QImage(photo).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), filled);
 }
 
 void TestVellifyFill::userDonor_Should_LimitTheSource()
