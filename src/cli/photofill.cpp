@@ -284,7 +284,7 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     QByteArray encoded;
     if (streamsPng)
         encoded = png.finish(photo, region);
-    // Empty also when memory ran short on the way: Qt's writer then has its try.
+    // Empty also when memory ran short on the way: the ordinary save then has its try.
     if (!encoded.isEmpty()) {
         written = PhotoWriter::writeEncoded(std::move(encoded), job.output, metadata, &reason);
     } else if (keepUnchangedJpegAreas) {
