@@ -56,19 +56,10 @@ void readRow(const QImage& image, int y, uchar* bytes)
     }
 }
 
-void putBigEndian(uchar* bytes, quint32 value)
-{
-    bytes[0] = uchar(value >> 24);
-    bytes[1] = uchar(value >> 16);
-    bytes[2] = uchar(value >> 8);
-    bytes[3] = uchar(value);
-}
-
 void appendBigEndian(QByteArray* data, quint32 value)
 {
-    uchar bytes[4];
-    putBigEndian(bytes, value);
-    data->append(reinterpret_cast<const char*>(bytes), 4);
+    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    data->append(bytes, 4);
 }
 
 // Runs deflate over what zs holds until it has taken all of it (and flushed
@@ -134,34 +125,47 @@ bool deflateRows(const QImage& image, int quality, PngBandEncoder::Band* band)
     return true;
 }
 
+// Begins a chunk of count data bytes, which the caller appends; returns where
+// its type lies, for endChunk().
+int beginChunk(QByteArray* file, const char* type, qint64 count)
+{
+    appendBigEndian(file, quint32(count));
+    const int typeAt = file->size();
+    file->append(type, 4);
+    return typeAt;
+}
+
+// Ends the chunk whose type lies at typeAt with the checksum of its type and data.
+void endChunk(QByteArray* file, int typeAt)
+{
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(file->constData() + typeAt), uInt(file->size() - typeAt));
+    appendBigEndian(file, quint32(crc));
+}
+
 void appendChunk(QByteArray* file, const char* type, const QByteArray& data)
 {
-    appendBigEndian(file, quint32(data.size()));
-    file->append(type, 4);
+    const int typeAt = beginChunk(file, type, data.size());
     file->append(data);
-    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-    appendBigEndian(file, quint32(crc));
+    endChunk(file, typeAt);
 }
 
 QByteArray headerData(const QImage& image)
 {
-    QByteArray data(13, '\0');
-    auto* bytes = reinterpret_cast<uchar*>(data.data());
-    putBigEndian(bytes, quint32(image.width()));
-    putBigEndian(bytes + 4, quint32(image.height()));
-    bytes[8] = 8;
-    bytes[9] = hasAlpha(image) ? 6 : 2;
+    QByteArray data;
+    appendBigEndian(&data, quint32(image.width()));
+    appendBigEndian(&data, quint32(image.height()));
+    // 8 bits per channel; colour type RGB or RGBA; deflate, adaptive filters, no interlace.
+    const char rest[5] = { 8, char(hasAlpha(image) ? 6 : 2), 0, 0, 0 };
+    data.append(rest, 5);
     return data;
 }
 
 QByteArray resolutionData(const QImage& image)
 {
-    QByteArray data(9, '\0');
-    auto* bytes = reinterpret_cast<uchar*>(data.data());
-    putBigEndian(bytes, quint32(image.dotsPerMeterX()));
-    putBigEndian(bytes + 4, quint32(image.dotsPerMeterY()));
-    bytes[8] = 1;
+    QByteArray data;
+    appendBigEndian(&data, quint32(image.dotsPerMeterX()));
+    appendBigEndian(&data, quint32(image.dotsPerMeterY()));
+    data.append(char(1)); // the unit: metres
     return data;
 }
 
@@ -193,21 +197,28 @@ void appendImageData(QByteArray* file, const QImage& image, int quality, const s
         pieces.push_back(&band.deflated);
     pieces.push_back(&trailer);
 
-    QByteArray chunk;
-    chunk.reserve(int(MaxIdatBytes));
-    for (const QByteArray* piece : pieces) {
-        for (int taken = 0; taken < piece->size();) {
-            const int count = int(std::min<qint64>(piece->size() - taken, MaxIdatBytes - chunk.size()));
-            chunk.append(piece->constData() + taken, count);
-            taken += count;
-            if (chunk.size() == MaxIdatBytes) {
-                appendChunk(file, "IDAT", chunk);
-                chunk.clear();
+    qint64 remaining = 0;
+    for (const QByteArray* piece : pieces)
+        remaining += piece->size();
+    size_t piece = 0;
+    int taken = 0;
+    while (remaining > 0) {
+        const qint64 count = std::min(remaining, MaxIdatBytes);
+        const int typeAt = beginChunk(file, "IDAT", count);
+        for (qint64 left = count; left > 0;) {
+            const QByteArray& bytes = *pieces[piece];
+            const int copied = int(std::min<qint64>(bytes.size() - taken, left));
+            file->append(bytes.constData() + taken, copied);
+            taken += copied;
+            left -= copied;
+            if (taken == bytes.size()) {
+                ++piece;
+                taken = 0;
             }
         }
+        endChunk(file, typeAt);
+        remaining -= count;
     }
-    if (!chunk.isEmpty())
-        appendChunk(file, "IDAT", chunk);
 }
 
 bool followOneAnother(const QImage& image, const std::vector<PngBandEncoder::Band>& bands)
