@@ -7,6 +7,13 @@
 #define VELLIFY_SSE2 1
 #endif
 
+// GCC and Clang can compile one function for AVX2 and choose it at run time,
+// so the program still runs on processors without it.
+#if defined(VELLIFY_SSE2) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define VELLIFY_AVX2 1
+#endif
+
 namespace {
 
 #ifdef VELLIFY_SSE2
@@ -31,7 +38,69 @@ inline __m128i cellDistances(const quint32* cells, __m128i targetChannels)
     return _mm_or_si128(
         _mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(FillGrid::MissingCellPenalty)));
 }
-#else
+#endif
+
+#ifdef VELLIFY_AVX2
+// cellDistances() for eight cells: the unpacks and shuffles work within each
+// 128-bit half, so the distances come out in the cells' order.
+__attribute__((target("avx2"))) inline __m256i cellDistances8(const quint32* cells, __m256i targetChannels)
+{
+    const __m256i colourBits = _mm256_set1_epi32(int(FillGrid::ColourBits));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i candidate = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells));
+    const __m256i usable = _mm256_cmpgt_epi32(candidate, colourBits);
+    const __m256i colour = _mm256_and_si256(candidate, colourBits);
+    const __m256i low = _mm256_sub_epi16(targetChannels, _mm256_unpacklo_epi8(colour, zero));
+    const __m256i high = _mm256_sub_epi16(targetChannels, _mm256_unpackhi_epi8(colour, zero));
+    const __m256 lowSquares = _mm256_castsi256_ps(_mm256_madd_epi16(low, low));
+    const __m256 highSquares = _mm256_castsi256_ps(_mm256_madd_epi16(high, high));
+    const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i odd = _mm256_castps_si256(_mm256_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i squares = _mm256_add_epi32(even, odd);
+    return _mm256_blendv_epi8(_mm256_set1_epi32(FillGrid::MissingCellPenalty), squares, usable);
+}
+
+__attribute__((target("avx2"))) inline __m256i targetChannels8(quint32 target)
+{
+    return _mm256_unpacklo_epi8(_mm256_set1_epi32(int(target)), _mm256_setzero_si256());
+}
+
+// The four entries' distances added to sums for count donors (a multiple of
+// four): eight at a time, the last four with SSE2.
+__attribute__((target("avx2"))) void addBlockDistancesAvx2(
+    const quint32* const* blockCells, const quint32* targets, qint32* sums, size_t count)
+{
+    const __m256i target0 = targetChannels8(targets[0]);
+    const __m256i target1 = targetChannels8(targets[1]);
+    const __m256i target2 = targetChannels8(targets[2]);
+    const __m256i target3 = targetChannels8(targets[3]);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i sum = _mm256_add_epi32(
+            _mm256_add_epi32(cellDistances8(blockCells[0] + i, target0), cellDistances8(blockCells[1] + i, target1)),
+            _mm256_add_epi32(cellDistances8(blockCells[2] + i, target2), cellDistances8(blockCells[3] + i, target3)));
+        auto* out = reinterpret_cast<__m256i*>(sums + i);
+        _mm256_storeu_si256(out, _mm256_add_epi32(_mm256_loadu_si256(out), sum));
+    }
+    for (; i < count; i += 4) {
+        __m128i sum = _mm_setzero_si128();
+        for (int e = 0; e < 4; ++e) {
+            const __m128i target = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[e])), _mm_setzero_si128());
+            sum = _mm_add_epi32(sum, cellDistances(blockCells[e] + i, target));
+        }
+        auto* out = reinterpret_cast<__m128i*>(sums + i);
+        _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), sum));
+    }
+}
+
+bool processorHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+#ifndef VELLIFY_SSE2
 inline int cellDistance(quint32 word, quint32 target)
 {
     if (word < FillGrid::FirstUsableWord)
@@ -93,6 +162,13 @@ void DonorWindows::addBlockDistances(const int* windowSlots, const quint32* targ
     const quint32* cells1 = &cells[size_t(windowSlots[1]) * stride];
     const quint32* cells2 = &cells[size_t(windowSlots[2]) * stride];
     const quint32* cells3 = &cells[size_t(windowSlots[3]) * stride];
+#ifdef VELLIFY_AVX2
+    if (processorHasAvx2()) {
+        const quint32* const blockCells[4] = { cells0, cells1, cells2, cells3 };
+        addBlockDistancesAvx2(blockCells, targets, sums, stride);
+        return;
+    }
+#endif
 #ifdef VELLIFY_SSE2
     const __m128i zero = _mm_setzero_si128();
     const __m128i target0 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[0])), zero);
