@@ -27,11 +27,13 @@ void writeError(QTextStream& errors, const QString& line)
     errors.flush();
 }
 
-FillOutput runQuietly(const FillInput& input, const std::atomic<bool>& stop)
+FillOutput runQuietly(const FillInput& input, const std::atomic<bool>& stop, bool secondThread = true)
 {
     std::atomic<int> levelsDone(0);
     std::atomic<int> levelProgress(0);
-    return runFill(input, stop, levelsDone, levelProgress);
+    FillInput run = input;
+    run.secondThread = secondThread;
+    return runFill(run, stop, levelsDone, levelProgress);
 }
 
 int fillOnePhoto(const FillOptions& options, QTextStream& errors, bool showProgress)
@@ -108,7 +110,9 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
     scheduler.run(
         photos,
         [&](const PhotoJob& photo) {
-            return photoFill.fill(photo, [&](const FillInput& input) { return runQuietly(input, stop); });
+            // Photos filled at once already keep every processor busy.
+            return photoFill.fill(
+                photo, [&](const FillInput& input) { return runQuietly(input, stop, options.jobs == 1); });
         },
         &report, stop);
     report.finish();

@@ -65,24 +65,24 @@ __attribute__((target("avx2"))) inline __m256i targetChannels8(quint32 target)
     return _mm256_unpacklo_epi8(_mm256_set1_epi32(int(target)), _mm256_setzero_si256());
 }
 
-// The four entries' distances added to sums for count donors (a multiple of
-// four): eight at a time, the last four with SSE2.
+// The four entries' distances added to sums for the donors first to end
+// (multiples of four): eight at a time, the last four with SSE2.
 __attribute__((target("avx2"))) void addBlockDistancesAvx2(
-    const quint32* const* blockCells, const quint32* targets, qint32* sums, size_t count)
+    const quint32* const* blockCells, const quint32* targets, size_t first, size_t end, qint32* sums)
 {
     const __m256i target0 = targetChannels8(targets[0]);
     const __m256i target1 = targetChannels8(targets[1]);
     const __m256i target2 = targetChannels8(targets[2]);
     const __m256i target3 = targetChannels8(targets[3]);
-    size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    size_t i = first;
+    for (; i + 8 <= end; i += 8) {
         const __m256i sum = _mm256_add_epi32(
             _mm256_add_epi32(cellDistances8(blockCells[0] + i, target0), cellDistances8(blockCells[1] + i, target1)),
             _mm256_add_epi32(cellDistances8(blockCells[2] + i, target2), cellDistances8(blockCells[3] + i, target3)));
         auto* out = reinterpret_cast<__m256i*>(sums + i);
         _mm256_storeu_si256(out, _mm256_add_epi32(_mm256_loadu_si256(out), sum));
     }
-    for (; i < count; i += 4) {
+    for (; i < end; i += 4) {
         __m128i sum = _mm_setzero_si128();
         for (int e = 0; e < 4; ++e) {
             const __m128i target = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[e])), _mm_setzero_si128());
@@ -149,14 +149,18 @@ void DonorWindows::build(const quint32* words, int width, int height, const std:
     }
 }
 
-void DonorWindows::blockDistances(const int* windowSlots, const quint32* targets, int entries, qint32* sums) const
+void DonorWindows::blockDistances(
+    const int* windowSlots, const quint32* targets, int entries, int firstDonor, int endDonor, qint32* sums) const
 {
-    std::fill_n(sums, stride, 0);
+    const size_t first = size_t(firstDonor);
+    const size_t end = std::min((size_t(endDonor) + 3) / 4 * 4, stride);
+    std::fill(sums + first, sums + end, 0);
     for (int e = 0; e < entries; e += 4)
-        addBlockDistances(windowSlots + e, targets + e, sums);
+        addBlockDistances(windowSlots + e, targets + e, first, end, sums);
 }
 
-void DonorWindows::addBlockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const
+void DonorWindows::addBlockDistances(
+    const int* windowSlots, const quint32* targets, size_t first, size_t end, qint32* sums) const
 {
     const quint32* cells0 = &cells[size_t(windowSlots[0]) * stride];
     const quint32* cells1 = &cells[size_t(windowSlots[1]) * stride];
@@ -165,7 +169,7 @@ void DonorWindows::addBlockDistances(const int* windowSlots, const quint32* targ
 #ifdef VELLIFY_AVX2
     if (processorHasAvx2()) {
         const quint32* const blockCells[4] = { cells0, cells1, cells2, cells3 };
-        addBlockDistancesAvx2(blockCells, targets, sums, stride);
+        addBlockDistancesAvx2(blockCells, targets, first, end, sums);
         return;
     }
 #endif
@@ -175,7 +179,7 @@ void DonorWindows::addBlockDistances(const int* windowSlots, const quint32* targ
     const __m128i target1 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[1])), zero);
     const __m128i target2 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[2])), zero);
     const __m128i target3 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[3])), zero);
-    for (size_t i = 0; i < stride; i += 4) {
+    for (size_t i = first; i < end; i += 4) {
         const __m128i sum
             = _mm_add_epi32(_mm_add_epi32(cellDistances(cells0 + i, target0), cellDistances(cells1 + i, target1)),
                 _mm_add_epi32(cellDistances(cells2 + i, target2), cellDistances(cells3 + i, target3)));
@@ -183,7 +187,7 @@ void DonorWindows::addBlockDistances(const int* windowSlots, const quint32* targ
         _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), sum));
     }
 #else
-    for (size_t i = 0; i < stride; ++i) {
+    for (size_t i = first; i < end; ++i) {
         sums[i] += cellDistance(cells0[i], targets[0]) + cellDistance(cells1[i], targets[1])
             + cellDistance(cells2[i], targets[2]) + cellDistance(cells3[i], targets[3]);
     }

@@ -57,17 +57,21 @@ public:
         return (dy + Radius) * (2 * Radius + 1) + dx + Radius;
     }
 
-    // Sets sums[i], for every donor i, to the colour distance of the first
-    // entries neighbourhood entries (a multiple of four): for each entry e, the
-    // squared differences of the three channels between targets[e] (0xRRGGBB)
-    // and the donor's cell at windowSlots[e], or the missing-cell penalty where
-    // that cell is unusable. sums has room for the number of donors rounded up
-    // to a multiple of four.
-    void blockDistances(const int* windowSlots, const quint32* targets, int entries, qint32* sums) const;
+    // Sets sums[i], for every donor i from firstDonor (a multiple of four) up
+    // to endDonor, to the colour distance of the first entries neighbourhood
+    // entries (a multiple of four): for each entry e, the squared differences
+    // of the three channels between targets[e] (0xRRGGBB) and the donor's
+    // cell at windowSlots[e], or the missing-cell penalty where that cell is
+    // unusable. sums is indexed by donor and has room for endDonor rounded up
+    // to a multiple of four; the words up to there may be written.
+    void blockDistances(
+        const int* windowSlots, const quint32* targets, int entries, int firstDonor, int endDonor, qint32* sums) const;
 
 private:
-    // Adds to sums the distances of the four entries at windowSlots.
-    void addBlockDistances(const int* windowSlots, const quint32* targets, qint32* sums) const;
+    // Adds to sums the distances of the four entries at windowSlots for the
+    // donors first to end (multiples of four).
+    void addBlockDistances(
+        const int* windowSlots, const quint32* targets, size_t first, size_t end, qint32* sums) const;
 
     std::vector<quint32> cells; // slot by slot, stride words each
     size_t stride = 0; // the number of donors rounded up to a multiple of four

@@ -108,6 +108,7 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             grid.resampleFrom(levels[j]);
             solver.variant = input.variant;
             solver.progress = &levelProgress;
+            solver.secondThread = input.secondThread;
             solver.solve(grid, levels[j], j, levelCount);
             levels[j].release();
             levelsDone.fetch_add(1, std::memory_order_relaxed);

@@ -17,6 +17,9 @@ struct FillInput {
     int guideLineCount = 0; // at least one: guide colours weigh 10 times the photo's
     int variant = 0; // 0 for the usual fill, 1, 2, ... for others (fillvariant)
     bool debugTiming = false; // log "Vellify took: N  milliseconds. " when set
+    // A second thread may share the search where the machine has a second
+    // processor; off where other fills already use them all. Same pixels either way.
+    bool secondThread = true;
 };
 
 enum class FillStatus {

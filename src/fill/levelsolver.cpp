@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -63,6 +65,8 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
 {
     if (!prepare(fillGrid, level, levelIndex, levelCount))
         return false;
+    if (secondThread && randomCount == MaxRandomCount && !guided)
+        startPartner();
     const int n = int(holes.size());
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
@@ -79,7 +83,25 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
             searchCell(holes[k], k);
         }
     }
+    partner.reset();
     return !cancelFlag.load(std::memory_order_relaxed);
+}
+
+void LevelSolver::startPartner()
+{
+    // On one processor the two would only take turns.
+    if (std::thread::hardware_concurrency() < 2)
+        return;
+    try {
+        partner = std::make_unique<SearchPartner>([this] {
+            PartnerShare& share = partnerShare;
+            share.bestPosition = { -1, -1 };
+            scoreDonorRange(share.first, randomCount, share.windowSlots, share.entries, share.inWindows, share.sums,
+                share.best, share.bestPosition);
+        });
+    } catch (const std::system_error&) {
+        partner.reset(); // no thread to spare: one does it all
+    }
 }
 
 bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
@@ -334,18 +356,44 @@ bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& best
     if (entries == 0)
         return false;
 
-    windows.blockDistances(windowSlots, neighbourColour, entries, partialSums);
-    for (int i = 0; i < randomCount; ++i) {
-        if (partialSums[i] >= best)
+    // A donor's result does not depend on the donors scored before it, only
+    // whether it is scored in full does: each half finds its first lowest
+    // sum below the best so far, and the first half's wins a tie.
+    const int half = randomCount / 2 / 8 * 8;
+    if (!partner || half == 0) {
+        scoreDonorRange(0, randomCount, windowSlots, entries, inWindows, partialSums, best, bestPosition);
+        return true;
+    }
+    PartnerShare& share = partnerShare;
+    std::copy_n(windowSlots, inWindows, share.windowSlots);
+    share.entries = entries;
+    share.inWindows = inWindows;
+    share.first = half;
+    share.best = best;
+    partner->post();
+    scoreDonorRange(0, half, windowSlots, entries, inWindows, partialSums, best, bestPosition);
+    partner->finish();
+    if (share.best < best) {
+        best = share.best;
+        bestPosition = share.bestPosition;
+    }
+    return true;
+}
+
+void LevelSolver::scoreDonorRange(int first, int end, const int* windowSlots, int entries, int inWindows, qint32* sums,
+    int& best, FillGrid::Position& bestPosition) const
+{
+    windows.blockDistances(windowSlots, neighbourColour, entries, first, end, sums);
+    for (int i = first; i < end; ++i) {
+        if (sums[i] >= best)
             continue;
         // A survivor's further entries are read from the windows as long as
         // they lie there (a few cache lines, not the grid's scattered rows).
-        const int sum = windowDistance(i, windowSlots, entries, inWindows, partialSums[i], best);
+        const int sum = windowDistance(i, windowSlots, entries, inWindows, sums[i], best);
         if (sum < best)
             patchDistance<false>(
                 randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, inWindows, sum, best, bestPosition);
     }
-    return true;
 }
 
 int LevelSolver::windowDistance(int donor, const int* windowSlots, int first, int end, int sum, int best) const

@@ -3,11 +3,13 @@
 #include "donorwindows.h"
 #include "fillgrid.h"
 #include "latticeoccupancy.h"
+#include "searchpartner.h"
 
 #include <QPoint>
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 // Fills the hole cells of one pyramid level: orders the holes of the level's
@@ -18,7 +20,9 @@
 // matches shifted by their offsets, and a fixed sequence of random donors.
 //
 // Runs in the fill worker. The cancel flag is only read and the progress
-// counter only written here; both are shared with the GUI thread.
+// counter only written here; both are shared with the GUI thread. With
+// secondThread, a partner thread scores half of every hole's random donors on
+// the levels that try 500 of them; between holes it only waits.
 class LevelSolver {
 public:
     explicit LevelSolver(const std::atomic<bool>& cancelFlag);
@@ -41,6 +45,9 @@ public:
     int variant = 0;
     // In-level progress, 0 to 98; null to report nothing.
     std::atomic<int>* progress = nullptr;
+    // Whether a second thread may score half of each hole's random donors on
+    // the levels that try the most of them.
+    bool secondThread = false;
 
 private:
     static constexpr int MaxNeighbours = 100;
@@ -73,6 +80,11 @@ private:
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
     void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
     bool scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition);
+    // Scores the random donors first to end (first a multiple of four) from
+    // the window entries on, sums holding room for their partial sums.
+    void scoreDonorRange(int first, int end, const int* windowSlots, int entries, int inWindows, qint32* sums,
+        int& best, FillGrid::Position& bestPosition) const;
+    void startPartner();
     // Scores the candidate at (x, y) from entry firstEntry on, sum holding the
     // entries before it.
     template <bool Guided>
@@ -92,6 +104,19 @@ private:
     std::vector<FillGrid::Position> randomDonors;
     DonorWindows windows; // their surroundings, without guide colours
     alignas(16) qint32 partialSums[MaxRandomCount] = {};
+
+    // The later half of a hole's random donors, scored by the partner thread
+    // while this one scores the first half: what it reads and what it found.
+    struct PartnerShare {
+        int windowSlots[MaxNeighbours] = {};
+        int entries = 0;
+        int inWindows = 0;
+        int first = 0;
+        int best = 0;
+        FillGrid::Position bestPosition { -1, -1 };
+        alignas(16) qint32 sums[MaxRandomCount] = {};
+    };
+    PartnerShare partnerShare;
     LatticeOccupancy usable;
     bool guided = false;
     int squareTable[512] = {};
@@ -130,4 +155,7 @@ private:
     int latticeRows = 0;
     int maxNeighbours = 30;
     int randomCount = 500;
+
+    // Last, so that it stops before any member its task reads goes away.
+    std::unique_ptr<SearchPartner> partner;
 };

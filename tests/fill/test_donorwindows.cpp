@@ -116,8 +116,11 @@ void TestDonorWindows::blockDistances_Should_EqualTheSumsCellByCell()
         windows.update(filledX, filledY, filled);
     }
 
+    // In two ranges, as the search's two threads ask for them.
     std::vector<qint32> sums(size_t(donorCount + 3) / 4 * 4, -1);
-    windows.blockDistances(windowSlots.data(), targets.data(), entries, sums.data());
+    const int split = donorCount / 2 / 8 * 8;
+    windows.blockDistances(windowSlots.data(), targets.data(), entries, 0, split, sums.data());
+    windows.blockDistances(windowSlots.data(), targets.data(), entries, split, donorCount, sums.data());
     for (int i = 0; i < donorCount; ++i) {
         int expected = 0;
         for (size_t e = 0; e < windowSlots.size(); ++e) {

@@ -97,12 +97,19 @@ class TestFillEngine : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before any run has started the search's second thread: the
+    // allocator keeps that thread's heap, and where the main heap cannot grow
+    // it takes room reserved there, which the address-space limit does not see.
+    void runFill_Should_ReportOutOfMemory_When_AllocationFails_data();
+    void runFill_Should_ReportOutOfMemory_When_AllocationFails();
     void fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels_data();
     void fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels();
     void runFill_Should_TouchNothing_When_NothingToFill_data();
     void runFill_Should_TouchNothing_When_NothingToFill();
     void runFill_Should_ReproduceStoredReference();
     void runFill_Should_BeRepeatable();
+    void runFill_Should_GiveTheSamePixels_With_OrWithoutSecondThread_data();
+    void runFill_Should_GiveTheSamePixels_With_OrWithoutSecondThread();
     void variantZero_Should_StartFromOpenCVsDefaultState();
     void variants_Should_DifferInsideTheHolesOnlyAndRepeat();
     void guideColours_Should_FollowTheVariant();
@@ -111,8 +118,6 @@ private slots:
     void runFill_Should_WeighGuideColours_When_GuideLinesAreGiven();
     void runFill_Should_CountLevels();
     void runFill_Should_GiveNoRegion_When_Cancelled();
-    void runFill_Should_ReportOutOfMemory_When_AllocationFails_data();
-    void runFill_Should_ReportOutOfMemory_When_AllocationFails();
     void runFill_Should_LogDurationOnly_When_DebugTiming_data();
     void runFill_Should_LogDurationOnly_When_DebugTiming();
 };
@@ -191,6 +196,31 @@ void TestFillEngine::runFill_Should_BeRepeatable()
     QCOMPARE(first.output.status, FillStatus::Filled);
     QCOMPARE(second.output.regionRect, first.output.regionRect);
     QCOMPARE(second.output.region, first.output.region);
+}
+
+void TestFillEngine::runFill_Should_GiveTheSamePixels_With_OrWithoutSecondThread_data()
+{
+    // Other variants draw other random donors, so the two halves' winners fall elsewhere.
+    QTest::addColumn<int>("variant");
+    QTest::newRow("variant 0") << 0;
+    QTest::newRow("variant 1") << 1;
+    QTest::newRow("variant 5") << 5;
+}
+
+void TestFillEngine::runFill_Should_GiveTheSamePixels_With_OrWithoutSecondThread()
+{
+    QFETCH(int, variant);
+    FillInput input = catInput();
+    input.variant = variant;
+
+    input.secondThread = true;
+    const Run shared = fill(input);
+    input.secondThread = false;
+    const Run alone = fill(input);
+
+    QCOMPARE(alone.output.status, FillStatus::Filled);
+    QCOMPARE(shared.output.regionRect, alone.output.regionRect);
+    QCOMPARE(shared.output.region, alone.output.region);
 }
 
 void TestFillEngine::variantZero_Should_StartFromOpenCVsDefaultState()
