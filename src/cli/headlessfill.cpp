@@ -107,12 +107,12 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
         options.jobs, options.skipExisting, [](const PhotoJob& photo) { return PhotoFill::peakBytes(photo.input); },
         &AvailableMemory::bytes);
     BatchReport report(out, errors, showProgress, photos.size());
+    // Photos filled at once already keep every processor busy.
+    const bool oneAtATime = qMin(options.jobs, photos.size()) == 1;
     scheduler.run(
         photos,
         [&](const PhotoJob& photo) {
-            // Photos filled at once already keep every processor busy.
-            return photoFill.fill(
-                photo, [&](const FillInput& input) { return runQuietly(input, stop, options.jobs == 1); });
+            return photoFill.fill(photo, [&](const FillInput& input) { return runQuietly(input, stop, oneAtATime); });
         },
         &report, stop);
     report.finish();
