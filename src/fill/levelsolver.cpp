@@ -24,6 +24,15 @@ inline void prefetch(const void* address)
 #endif
 }
 
+// Asks for every cache line from first to last, both included.
+template <typename T> inline void prefetchSpan(const T* first, const T* last)
+{
+    constexpr uintptr_t line = 64;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(last + 1);
+    for (uintptr_t at = reinterpret_cast<uintptr_t>(first) & ~(line - 1); at < end; at += line)
+        prefetch(reinterpret_cast<const void*>(at));
+}
+
 constexpr int MissingCellPenalty = FillGrid::MissingCellPenalty;
 constexpr int NoMatchYet = 0x40000000;
 // Where each pass's 50 progress steps start: from 49 for the second pass, a
@@ -80,6 +89,8 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
                 break;
             if (progress && n > 50 && k % (n / 50) == 0)
                 progress->store(int(50 * qint64(k) / n) + PassProgressBase[pass], std::memory_order_relaxed);
+            if (k + 1 < n)
+                prefetchSurroundings(holes[k + 1]);
             searchCell(holes[k], k);
         }
     }
@@ -408,6 +419,29 @@ int LevelSolver::windowDistance(int donor, const int* windowSlots, int first, in
     for (; i < end; ++i)
         sum += entryDistance<false>(i, windows.cell(windowSlots[i], donor), 0);
     return sum;
+}
+
+// Consecutive holes of the order lie far apart, each hole's rows cold in the
+// cache: the next hole's cells and sources are asked for while this one is
+// searched. Only where a lattice row of the neighbourhood spans a few cache
+// lines (the fine levels, which have the most holes).
+void LevelSolver::prefetchSurroundings(QPoint position) const
+{
+    if (stepX > 2 || fullSpiralRadius < 0)
+        return;
+    const FillGrid::Box& box = grid->holeBox;
+    const int left = std::max(position.x() - fullSpiralRadius * stepX, 0);
+    const int right = std::min(position.x() + fullSpiralRadius * stepX, grid->gridWidth - 1);
+    const int sourcesLeft = std::max(left, box.left);
+    const int sourcesRight = std::min(right, box.left + box.width - 1);
+    for (int dy = -fullSpiralRadius; dy <= fullSpiralRadius; ++dy) {
+        const int y = position.y() + dy * stepY;
+        if (y < 0 || y >= grid->gridHeight)
+            continue;
+        prefetchSpan(&grid->words[grid->indexOf(left, y)], &grid->words[grid->indexOf(right, y)]);
+        if (y >= box.top && y < box.top + box.height && sourcesLeft <= sourcesRight)
+            prefetchSpan(&grid->sources[box.indexOf(sourcesLeft, y)], &grid->sources[box.indexOf(sourcesRight, y)]);
+    }
 }
 
 void LevelSolver::prefetchAround(int x, int y) const

@@ -71,6 +71,7 @@ private:
     void prefetchCandidate(int i) const;
     // Asks for the cells at (x, y) and one lattice row above and below.
     void prefetchAround(int x, int y) const;
+    void prefetchSurroundings(QPoint position) const;
     void collectNeighbourhood(int column, int row);
     void layOutFullSpiral();
     bool fullSpiralIsUsable(int column, int row) const;
