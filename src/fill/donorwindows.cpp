@@ -65,10 +65,11 @@ __attribute__((target("avx2"))) inline __m256i targetChannels8(quint32 target)
     return _mm256_unpacklo_epi8(_mm256_set1_epi32(int(target)), _mm256_setzero_si256());
 }
 
-// The four entries' distances added to sums for the donors first to end
-// (multiples of four): eight at a time, the last four with SSE2.
-__attribute__((target("avx2"))) void addBlockDistancesAvx2(
-    const quint32* const* blockCells, const quint32* targets, size_t first, size_t end, qint32* sums)
+// The four entries' distances added to sums for the donors from first on,
+// eight at a time while eight remain before end; returns the first donor
+// left for the four-wide code.
+__attribute__((target("avx2"))) size_t addBlockDistancesAvx2(const quint32* cells0, const quint32* cells1,
+    const quint32* cells2, const quint32* cells3, const quint32* targets, size_t first, size_t end, qint32* sums)
 {
     const __m256i target0 = targetChannels8(targets[0]);
     const __m256i target1 = targetChannels8(targets[1]);
@@ -77,20 +78,12 @@ __attribute__((target("avx2"))) void addBlockDistancesAvx2(
     size_t i = first;
     for (; i + 8 <= end; i += 8) {
         const __m256i sum = _mm256_add_epi32(
-            _mm256_add_epi32(cellDistances8(blockCells[0] + i, target0), cellDistances8(blockCells[1] + i, target1)),
-            _mm256_add_epi32(cellDistances8(blockCells[2] + i, target2), cellDistances8(blockCells[3] + i, target3)));
+            _mm256_add_epi32(cellDistances8(cells0 + i, target0), cellDistances8(cells1 + i, target1)),
+            _mm256_add_epi32(cellDistances8(cells2 + i, target2), cellDistances8(cells3 + i, target3)));
         auto* out = reinterpret_cast<__m256i*>(sums + i);
         _mm256_storeu_si256(out, _mm256_add_epi32(_mm256_loadu_si256(out), sum));
     }
-    for (; i < end; i += 4) {
-        __m128i sum = _mm_setzero_si128();
-        for (int e = 0; e < 4; ++e) {
-            const __m128i target = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[e])), _mm_setzero_si128());
-            sum = _mm_add_epi32(sum, cellDistances(blockCells[e] + i, target));
-        }
-        auto* out = reinterpret_cast<__m128i*>(sums + i);
-        _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), sum));
-    }
+    return i;
 }
 
 bool processorHasAvx2()
@@ -166,12 +159,10 @@ void DonorWindows::addBlockDistances(
     const quint32* cells1 = &cells[size_t(windowSlots[1]) * stride];
     const quint32* cells2 = &cells[size_t(windowSlots[2]) * stride];
     const quint32* cells3 = &cells[size_t(windowSlots[3]) * stride];
+    size_t i = first;
 #ifdef VELLIFY_AVX2
-    if (processorHasAvx2()) {
-        const quint32* const blockCells[4] = { cells0, cells1, cells2, cells3 };
-        addBlockDistancesAvx2(blockCells, targets, first, end, sums);
-        return;
-    }
+    if (processorHasAvx2())
+        i = addBlockDistancesAvx2(cells0, cells1, cells2, cells3, targets, first, end, sums);
 #endif
 #ifdef VELLIFY_SSE2
     const __m128i zero = _mm_setzero_si128();
@@ -179,7 +170,7 @@ void DonorWindows::addBlockDistances(
     const __m128i target1 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[1])), zero);
     const __m128i target2 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[2])), zero);
     const __m128i target3 = _mm_unpacklo_epi8(_mm_set1_epi32(int(targets[3])), zero);
-    for (size_t i = first; i < end; i += 4) {
+    for (; i < end; i += 4) {
         const __m128i sum
             = _mm_add_epi32(_mm_add_epi32(cellDistances(cells0 + i, target0), cellDistances(cells1 + i, target1)),
                 _mm_add_epi32(cellDistances(cells2 + i, target2), cellDistances(cells3 + i, target3)));
@@ -187,7 +178,7 @@ void DonorWindows::addBlockDistances(
         _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), sum));
     }
 #else
-    for (size_t i = first; i < end; ++i) {
+    for (; i < end; ++i) {
         sums[i] += cellDistance(cells0[i], targets[0]) + cellDistance(cells1[i], targets[1])
             + cellDistance(cells2[i], targets[2]) + cellDistance(cells3[i], targets[3]);
     }
