@@ -1,6 +1,7 @@
 #include "imagedecoder.h"
 
 #include "largeimage.h"
+#include "plainpngdecoder.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -288,6 +289,8 @@ QImage ImageDecoder::read()
     QImage image;
     if (qint64(trustedSize.width()) * trustedSize.height() >= LargeImage::WorthFromPixels)
         image = LargeImage::zeroed(trustedSize, reader.imageFormat());
+    if (reader.format() == "png" && PlainPngDecoder::decode(content, &image))
+        return image;
     try {
         if (!reader.read(&image) || image.size() != trustedSize)
             return QImage();

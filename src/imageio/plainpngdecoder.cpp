@@ -1,0 +1,273 @@
+#include "plainpngdecoder.h"
+
+#include "largebuffer.h"
+#include "largeimage.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr unsigned char Signature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+// libpng's own limits on a side, beyond which Qt's reader refuses the file.
+constexpr quint32 MaxSide = 1000000;
+constexpr quint32 MaxChunkLength = 0x7FFFFFFF;
+constexpr int FilterTypes = 5;
+
+quint32 bigEndian(const unsigned char* at)
+{
+    return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | quint32(at[3]);
+}
+
+struct Chunk {
+    const unsigned char* type;
+    const unsigned char* body;
+    quint32 length;
+};
+
+// What the chunks say: the image's shape, its resolution and where its
+// compressed data lies.
+struct PlainFile {
+    quint32 width = 0;
+    quint32 height = 0;
+    int bytesPerPixel = 0;
+    quint32 dotsPerMeterX = 0; // 0: no pHYs
+    quint32 dotsPerMeterY = 0;
+    std::vector<Chunk> data;
+    size_t dataBytes = 0;
+
+    // A row of the inflated data: its filter type, then its pixels.
+    size_t rowBytes() const
+    {
+        return 1 + size_t(width) * size_t(bytesPerPixel);
+    }
+};
+
+class ChunkReader {
+public:
+    ChunkReader(const unsigned char* bytes, size_t size)
+        : bytes(bytes)
+        , size(size)
+        , at(sizeof Signature)
+    {
+    }
+
+    bool atEnd() const
+    {
+        return at == size;
+    }
+
+    // The next chunk whose CRC is right, or false.
+    bool next(Chunk* chunk)
+    {
+        if (size - at < 12)
+            return false;
+        const quint32 length = bigEndian(bytes + at);
+        if (length > MaxChunkLength || size - at - 12 < length)
+            return false;
+        const unsigned char* type = bytes + at + 4;
+        if (libdeflate_crc32(0, type, size_t(length) + 4) != bigEndian(type + 4 + length))
+            return false;
+        *chunk = { type, type + 4, length };
+        at += size_t(length) + 12;
+        return true;
+    }
+
+private:
+    const unsigned char* bytes;
+    size_t size;
+    size_t at;
+};
+
+bool isType(const Chunk& chunk, const char* type)
+{
+    return std::memcmp(chunk.type, type, 4) == 0;
+}
+
+bool readHeader(const Chunk& chunk, PlainFile* file)
+{
+    if (!isType(chunk, "IHDR") || chunk.length != 13)
+        return false;
+    const unsigned char* body = chunk.body;
+    file->width = bigEndian(body);
+    file->height = bigEndian(body + 4);
+    const int bitDepth = body[8];
+    const int colourType = body[9];
+    const bool plainCoding = body[10] == 0 && body[11] == 0 && body[12] == 0; // deflate, adaptive, not interlaced
+    file->bytesPerPixel = colourType == 2 ? 3 : colourType == 6 ? 4 : 0;
+    return file->width > 0 && file->width <= MaxSide && file->height > 0 && file->height <= MaxSide && bitDepth == 8
+        && file->bytesPerPixel != 0 && plainCoding;
+}
+
+// A resolution in metres of whole, positive dots, as Qt keeps it.
+bool readResolution(const Chunk& chunk, PlainFile* file)
+{
+    if (chunk.length != 9 || chunk.body[8] != 1 || file->dotsPerMeterX != 0)
+        return false;
+    file->dotsPerMeterX = bigEndian(chunk.body);
+    file->dotsPerMeterY = bigEndian(chunk.body + 4);
+    const quint32 largest = quint32(std::numeric_limits<int>::max());
+    return file->dotsPerMeterX > 0 && file->dotsPerMeterX <= largest && file->dotsPerMeterY > 0
+        && file->dotsPerMeterY <= largest;
+}
+
+// IHDR, an optional pHYs, one run of IDAT, IEND and the end of the file.
+bool readChunks(const QByteArray& content, PlainFile* file)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
+    const size_t size = size_t(content.size());
+    if (size < sizeof Signature || std::memcmp(bytes, Signature, sizeof Signature) != 0)
+        return false;
+    ChunkReader reader(bytes, size);
+    Chunk chunk;
+    if (!reader.next(&chunk) || !readHeader(chunk, file))
+        return false;
+    while (reader.next(&chunk)) {
+        if (isType(chunk, "IDAT")) {
+            file->data.push_back(chunk);
+            file->dataBytes += chunk.length;
+        } else if (isType(chunk, "pHYs") && file->data.empty()) {
+            if (!readResolution(chunk, file))
+                return false;
+        } else {
+            // Any other chunk, and anything after the image data but IEND, is
+            // left to Qt's reader.
+            return isType(chunk, "IEND") && chunk.length == 0 && !file->data.empty() && reader.atEnd();
+        }
+    }
+    return false;
+}
+
+// The buffer may be larger than the rows it holds.
+bool inflate(const PlainFile& file, LargeBuffer* rows)
+{
+    if (file.rowBytes() > std::numeric_limits<size_t>::max() / file.height)
+        return false;
+    const size_t rowsBytes = file.rowBytes() * file.height;
+    LargeBuffer compressed;
+    if (!compressed.allocate(file.dataBytes + 1) || !rows->allocate(rowsBytes))
+        return false;
+    size_t joined = 0;
+    for (const Chunk& chunk : file.data) {
+        std::memcpy(compressed.data() + joined, chunk.body, chunk.length);
+        joined += chunk.length;
+    }
+    std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    if (!decompressor)
+        return false;
+    size_t read = 0;
+    size_t written = 0;
+    const libdeflate_result result = libdeflate_zlib_decompress_ex(
+        decompressor.get(), compressed.data(), joined, rows->data(), rowsBytes, &read, &written);
+    return result == LIBDEFLATE_SUCCESS && read == joined && written == rowsBytes;
+}
+
+// Chooses with masks, not branches: a photo's predictors change from byte to
+// byte, and a mispredicted branch per byte costs more than the arithmetic.
+inline int paeth(int left, int up, int upLeft)
+{
+    const int toLeft = std::abs(up - upLeft);
+    const int toUp = std::abs(left - upLeft);
+    const int toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int leftIsNearer = -int(toLeft <= toUp);
+    const int nearer = up ^ ((left ^ up) & leftIsNearer);
+    const int nearest = toUp ^ ((toLeft ^ toUp) & leftIsNearer);
+    return upLeft ^ ((nearer ^ upLeft) & -int(nearest <= toUpLeft));
+}
+
+// Undoes a row's filter in place; previous is the row above, unfiltered, or
+// zeros for the first row.
+template <int BytesPerPixel> void unfilter(int type, unsigned char* row, const unsigned char* previous, size_t bytes)
+{
+    constexpr size_t n = BytesPerPixel;
+    switch (type) {
+    case 1:
+        for (size_t i = n; i < bytes; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + row[i - n]);
+        break;
+    case 2:
+        for (size_t i = 0; i < bytes; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + previous[i]);
+        break;
+    case 3:
+        for (size_t i = 0; i < n; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + (previous[i] >> 1));
+        for (size_t i = n; i < bytes; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + ((row[i - n] + previous[i]) >> 1));
+        break;
+    case 4:
+        for (size_t i = 0; i < n; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + previous[i]);
+        for (size_t i = n; i < bytes; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + paeth(row[i - n], previous[i], previous[i - n]));
+        break;
+    default:
+        break;
+    }
+}
+
+// Qt's layouts: 0xFFRRGGBB for RGB, 0xAARRGGBB for RGBA.
+template <int BytesPerPixel> void convert(const unsigned char* row, quint32* pixels, quint32 width)
+{
+    for (quint32 x = 0; x < width; ++x, row += BytesPerPixel) {
+        const quint32 alpha = BytesPerPixel == 4 ? row[3] : 0xFF;
+        pixels[x] = alpha << 24 | quint32(row[0]) << 16 | quint32(row[1]) << 8 | row[2];
+    }
+}
+
+template <int BytesPerPixel> void writeRows(const PlainFile& file, LargeBuffer* rows, QImage* image)
+{
+    const size_t rowBytes = size_t(file.width) * BytesPerPixel;
+    const std::vector<unsigned char> zeros(rowBytes, 0);
+    const unsigned char* previous = zeros.data();
+    unsigned char* row = rows->data();
+    for (quint32 y = 0; y < file.height; ++y, row += rowBytes + 1) {
+        unfilter<BytesPerPixel>(row[0], row + 1, previous, rowBytes);
+        convert<BytesPerPixel>(row + 1, reinterpret_cast<quint32*>(image->scanLine(int(y))), file.width);
+        previous = row + 1;
+    }
+}
+
+bool filterTypesAreKnown(const PlainFile& file, const LargeBuffer& rows)
+{
+    for (size_t y = 0; y < file.height; ++y) {
+        if (rows.data()[y * file.rowBytes()] >= FilterTypes)
+            return false;
+    }
+    return true;
+}
+
+}
+
+bool PlainPngDecoder::decode(const QByteArray& content, QImage* image)
+{
+    try {
+        PlainFile file;
+        LargeBuffer rows;
+        if (!readChunks(content, &file) || !inflate(file, &rows) || !filterTypesAreKnown(file, rows))
+            return false;
+        const QSize size(int(file.width), int(file.height));
+        const QImage::Format format = file.bytesPerPixel == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        if (image->isNull())
+            *image = LargeImage::zeroed(size, format);
+        if (image->size() != size || image->format() != format)
+            return false;
+        if (file.bytesPerPixel == 4)
+            writeRows<4>(file, &rows, image);
+        else
+            writeRows<3>(file, &rows, image);
+        if (file.dotsPerMeterX != 0) {
+            image->setDotsPerMeterX(int(file.dotsPerMeterX));
+            image->setDotsPerMeterY(int(file.dotsPerMeterY));
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Decodes the PNGs a camera photo is usually saved as, 8-bit RGB or RGBA
+// without interlacing, with libdeflate, which inflates several times faster
+// than zlib: on a 13-megapixel photo the whole decode takes a third of
+// libpng's time.
+//
+// Only a plain and wholly sound file is decoded here: chunks IHDR, an
+// optional pHYs in metres, IDAT and IEND and nothing else, every CRC right,
+// one zlib stream of exactly the image's size with a right checksum, and
+// filter types 0 to 4. Those are decoded by any PNG reader to the same
+// pixels, and this one gives them as Qt's does (RGB32 or ARGB32, the
+// resolution from pHYs). Every other file is left to Qt's reader, which then
+// decides as before what a damaged or unusual file gives.
+class PlainPngDecoder {
+public:
+    // Decodes content into image, which is null or of the file's size (a
+    // null image is allocated here). Returns false without writing a pixel
+    // when the file is not plain and sound, or when memory is short.
+    static bool decode(const QByteArray& content, QImage* image);
+};
