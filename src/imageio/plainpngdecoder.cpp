@@ -143,14 +143,11 @@ bool readChunks(const QByteArray& content, PlainFile* file)
     return false;
 }
 
-// The buffer may be larger than the rows it holds.
-bool inflate(const PlainFile& file, LargeBuffer* rows)
+// Inflates the image data into rows, rowsBytes long.
+bool inflate(const PlainFile& file, unsigned char* rows, size_t rowsBytes)
 {
-    if (file.rowBytes() > std::numeric_limits<size_t>::max() / file.height)
-        return false;
-    const size_t rowsBytes = file.rowBytes() * file.height;
     LargeBuffer compressed;
-    if (!compressed.allocate(file.dataBytes + 1) || !rows->allocate(rowsBytes))
+    if (!compressed.allocate(file.dataBytes + 1))
         return false;
     size_t joined = 0;
     for (const Chunk& chunk : file.data) {
@@ -164,7 +161,7 @@ bool inflate(const PlainFile& file, LargeBuffer* rows)
     size_t read = 0;
     size_t written = 0;
     const libdeflate_result result = libdeflate_zlib_decompress_ex(
-        decompressor.get(), compressed.data(), joined, rows->data(), rowsBytes, &read, &written);
+        decompressor.get(), compressed.data(), joined, rows, rowsBytes, &read, &written);
     return result == LIBDEFLATE_SUCCESS && read == joined && written == rowsBytes;
 }
 
@@ -181,33 +178,36 @@ inline int paeth(int left, int up, int upLeft)
     return upLeft ^ ((nearer ^ upLeft) & -int(nearest <= toUpLeft));
 }
 
-// Undoes a row's filter in place; previous is the row above, unfiltered, or
+// Undoes a row's filter into row; previous is the row above, unfiltered, or
 // zeros for the first row.
-template <int BytesPerPixel> void unfilter(int type, unsigned char* row, const unsigned char* previous, size_t bytes)
+template <int BytesPerPixel>
+void unfilter(int type, const unsigned char* filtered, const unsigned char* previous, unsigned char* row, size_t bytes)
 {
     constexpr size_t n = BytesPerPixel;
     switch (type) {
+    case 0:
+        std::memcpy(row, filtered, bytes);
+        break;
     case 1:
+        std::memcpy(row, filtered, n);
         for (size_t i = n; i < bytes; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + row[i - n]);
+            row[i] = static_cast<unsigned char>(filtered[i] + row[i - n]);
         break;
     case 2:
         for (size_t i = 0; i < bytes; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + previous[i]);
+            row[i] = static_cast<unsigned char>(filtered[i] + previous[i]);
         break;
     case 3:
         for (size_t i = 0; i < n; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + (previous[i] >> 1));
+            row[i] = static_cast<unsigned char>(filtered[i] + (previous[i] >> 1));
         for (size_t i = n; i < bytes; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + ((row[i - n] + previous[i]) >> 1));
-        break;
-    case 4:
-        for (size_t i = 0; i < n; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + previous[i]);
-        for (size_t i = n; i < bytes; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + paeth(row[i - n], previous[i], previous[i - n]));
+            row[i] = static_cast<unsigned char>(filtered[i] + ((row[i - n] + previous[i]) >> 1));
         break;
     default:
+        for (size_t i = 0; i < n; ++i)
+            row[i] = static_cast<unsigned char>(filtered[i] + previous[i]);
+        for (size_t i = n; i < bytes; ++i)
+            row[i] = static_cast<unsigned char>(filtered[i] + paeth(row[i - n], previous[i], previous[i - n]));
         break;
     }
 }
@@ -221,47 +221,73 @@ template <int BytesPerPixel> void convert(const unsigned char* row, quint32* pix
     }
 }
 
-template <int BytesPerPixel> void writeRows(const PlainFile& file, LargeBuffer* rows, QImage* image)
+template <int BytesPerPixel>
+void writeRows(const PlainFile& file, const unsigned char* rows, std::vector<unsigned char>* previous,
+    std::vector<unsigned char>* row, QImage* image)
 {
-    const size_t rowBytes = size_t(file.width) * BytesPerPixel;
-    const std::vector<unsigned char> zeros(rowBytes, 0);
-    const unsigned char* previous = zeros.data();
-    unsigned char* row = rows->data();
-    for (quint32 y = 0; y < file.height; ++y, row += rowBytes + 1) {
-        unfilter<BytesPerPixel>(row[0], row + 1, previous, rowBytes);
-        convert<BytesPerPixel>(row + 1, reinterpret_cast<quint32*>(image->scanLine(int(y))), file.width);
-        previous = row + 1;
+    const size_t bytes = size_t(file.width) * BytesPerPixel;
+    for (quint32 y = 0; y < file.height; ++y, rows += bytes + 1) {
+        unfilter<BytesPerPixel>(rows[0], rows + 1, previous->data(), row->data(), bytes);
+        convert<BytesPerPixel>(row->data(), reinterpret_cast<quint32*>(image->scanLine(int(y))), file.width);
+        previous->swap(*row);
     }
 }
 
-bool filterTypesAreKnown(const PlainFile& file, const LargeBuffer& rows)
+bool filterTypesAreKnown(const PlainFile& file, const unsigned char* rows)
 {
     for (size_t y = 0; y < file.height; ++y) {
-        if (rows.data()[y * file.rowBytes()] >= FilterTypes)
+        if (rows[y * file.rowBytes()] >= FilterTypes)
             return false;
     }
     return true;
 }
 
+// Inflates and unfilters the file into image, zeroed and of its size and
+// format, or leaves image zeroed.
+bool decodeInto(const PlainFile& file, QImage* image)
+{
+    const size_t imageBytes = size_t(image->bytesPerLine()) * size_t(image->height());
+    const size_t rowsBytes = file.rowBytes() * file.height;
+    std::vector<unsigned char> previous(size_t(file.width) * size_t(file.bytesPerPixel), 0);
+    std::vector<unsigned char> row(previous.size());
+    // RGB rows fit at the end of the image's own memory, 4 bytes a pixel
+    // where they take 3 and one more a row: the pixels of row y end before
+    // the rows after y begin, and row y is read before it is written over.
+    // RGBA rows take a buffer of their own.
+    LargeBuffer ownRows;
+    const bool inPlace = rowsBytes <= imageBytes;
+    if (!inPlace && !ownRows.allocate(rowsBytes))
+        return false;
+    unsigned char* rows = inPlace ? image->bits() + (imageBytes - rowsBytes) : ownRows.data();
+    if (!inflate(file, rows, rowsBytes) || !filterTypesAreKnown(file, rows)) {
+        if (inPlace)
+            std::memset(rows, 0, rowsBytes);
+        return false;
+    }
+    if (file.bytesPerPixel == 4)
+        writeRows<4>(file, rows, &previous, &row, image);
+    else
+        writeRows<3>(file, rows, &previous, &row, image);
+    return true;
+}
 }
 
 bool PlainPngDecoder::decode(const QByteArray& content, QImage* image)
 {
     try {
         PlainFile file;
-        LargeBuffer rows;
-        if (!readChunks(content, &file) || !inflate(file, &rows) || !filterTypesAreKnown(file, rows))
+        if (!readChunks(content, &file))
             return false;
         const QSize size(int(file.width), int(file.height));
         const QImage::Format format = file.bytesPerPixel == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-        if (image->isNull())
+        const bool allocated = image->isNull();
+        if (allocated)
             *image = LargeImage::zeroed(size, format);
-        if (image->size() != size || image->format() != format)
+        if (image->size() != size || image->format() != format || !decodeInto(file, image)) {
+            if (allocated)
+                *image = QImage();
             return false;
-        if (file.bytesPerPixel == 4)
-            writeRows<4>(file, &rows, image);
-        else
-            writeRows<3>(file, &rows, image);
+        }
         if (file.dotsPerMeterX != 0) {
             image->setDotsPerMeterX(int(file.dotsPerMeterX));
             image->setDotsPerMeterY(int(file.dotsPerMeterY));

@@ -17,8 +17,8 @@
 // decides as before what a damaged or unusual file gives.
 class PlainPngDecoder {
 public:
-    // Decodes content into image, which is null or of the file's size (a
-    // null image is allocated here). Returns false without writing a pixel
-    // when the file is not plain and sound, or when memory is short.
+    // Decodes content into image, which is null or zeroed and of the file's
+    // size (a null image is allocated here). Returns false, leaving image as
+    // it was, when the file is not plain and sound or when memory is short.
     static bool decode(const QByteArray& content, QImage* image);
 };

@@ -141,6 +141,7 @@ private slots:
             << plainFile(30, 20, 2, filteredRows(30, 20, 3, everyFilter, 8), resolution(3780, 5906, 1));
         QTest::newRow("photo fixture") << fileBytes(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
         QTest::newRow("RGBA fixture") << fileBytes(fixture(QStringLiteral("astronaut_256x192_rgba8_alpha.png")));
+        QTest::newRow("one row fixture") << fileBytes(fixture(QStringLiteral("retina_1000x1_rgb8.png")));
         QTest::newRow("one column fixture") << fileBytes(fixture(QStringLiteral("retina_1x1000_rgb8.png")));
     }
 
@@ -159,10 +160,24 @@ private slots:
         QCOMPARE(image.textKeys(), expected.textKeys());
     }
 
+    void decodesIntoTheImageGiven_data()
+    {
+        QTest::addColumn<int>("colourType");
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("RGB, in the image's own memory") << 2 << 3 << QImage::Format_RGB32;
+        QTest::newRow("RGBA") << 6 << 4 << QImage::Format_ARGB32;
+    }
+
     void decodesIntoTheImageGiven()
     {
-        const QByteArray file = plainFile(30, 20, 2, filteredRows(30, 20, 3, { 0, 1, 2, 3, 4 }, 9));
-        QImage image(30, 20, QImage::Format_RGB32);
+        QFETCH(int, colourType);
+        QFETCH(int, bytesPerPixel);
+        QFETCH(QImage::Format, format);
+        const QByteArray file
+            = plainFile(300, 4, colourType, filteredRows(300, 4, bytesPerPixel, { 0, 1, 2, 3, 4 }, 9));
+        QImage image(300, 4, format);
+        image.fill(0);
         const uchar* pixels = image.constBits();
         QVERIFY(PlainPngDecoder::decode(file, &image));
         QCOMPARE(image.constBits(), pixels);
@@ -212,10 +227,13 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QImage image(20, 10, QImage::Format_RGB32);
-        image.fill(0xFF123456);
+        image.fill(0);
+        const QImage zeroed = image.copy();
         QVERIFY(!PlainPngDecoder::decode(file, &image));
-        QCOMPARE(image.pixel(0, 0), 0xFF123456u);
-        QCOMPARE(image.pixel(19, 9), 0xFF123456u);
+        QCOMPARE(image, zeroed);
+        QImage none;
+        QVERIFY(!PlainPngDecoder::decode(file, &none));
+        QVERIFY(none.isNull());
     }
 
     void leavesAnImageOfAnotherSizeOrFormatUntouched_data()
@@ -228,10 +246,11 @@ private slots:
     void leavesAnImageOfAnotherSizeOrFormatUntouched()
     {
         QFETCH(QImage, image);
-        image.fill(0xFF123456);
+        image.fill(0);
+        const QImage zeroed = image.copy();
         const QByteArray file = plainFile(20, 10, 2, filteredRows(20, 10, 3, { 4 }, 12));
         QVERIFY(!PlainPngDecoder::decode(file, &image));
-        QCOMPARE(image.pixel(0, 0), 0xFF123456u);
+        QCOMPARE(image, zeroed);
     }
 
     // The whole reader, with the photo large enough to be decoded into an
