@@ -9,6 +9,7 @@
 #include "photosource.h"
 #include "photowriter.h"
 #include "pngbandencoder.h"
+#include "sidework.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -17,8 +18,6 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,35 +33,6 @@ QString asClause(const QString& sentence)
         clause[0] = clause.at(0).toLower();
     return clause;
 }
-
-// Runs work on a thread of its own, or right away where no thread can be
-// started; finish() (or the destructor) waits for it.
-class SideWork {
-public:
-    explicit SideWork(const std::function<void()>& work)
-    {
-        try {
-            thread = std::thread(work);
-        } catch (const std::system_error&) {
-            work();
-        }
-    }
-    ~SideWork()
-    {
-        finish();
-    }
-    SideWork(const SideWork&) = delete;
-    SideWork& operator=(const SideWork&) = delete;
-
-    void finish()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-
-private:
-    std::thread thread;
-};
 
 bool isPngFile(const QString& fileName)
 {

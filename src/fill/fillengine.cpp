@@ -95,7 +95,8 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
         levels[0] = levelZeroOf(input.photo);
         FillGrid grid;
         // Without guide lines the guide colours count for nothing, so they are not loaded.
-        grid.load(levels[0], input.mask, input.donor, input.guideLineCount > 0 ? input.guide : QImage());
+        grid.load(
+            levels[0], input.mask, input.donor, input.guideLineCount > 0 ? input.guide : QImage(), input.secondThread);
         for (int i = 1; i < levelCount; ++i)
             cv::pyrDown(levels[i - 1], levels[i], cv::Size(), cv::BORDER_DEFAULT);
 

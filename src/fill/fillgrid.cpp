@@ -1,5 +1,7 @@
 #include "fillgrid.h"
 
+#include "sidework.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -35,6 +37,13 @@ public:
         right = std::max(right, x);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
+    }
+    void add(const BoxFinder& other)
+    {
+        if (other.left <= other.right) {
+            add(other.left, other.top);
+            add(other.right, other.bottom);
+        }
     }
     template <typename Box> Box box() const
     {
@@ -105,7 +114,8 @@ void FillGrid::allocateSourcesAndStamps(const Box& holes, const Box& donors)
     std::fill_n(stamps.data(), stamps.size(), -1);
 }
 
-void FillGrid::load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide)
+void FillGrid::load(
+    const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide, bool secondThread)
 {
     gridWidth = 0;
     gridHeight = 0;
@@ -118,9 +128,9 @@ void FillGrid::load(const cv::Mat& level0, const QImage& mask, const QImage& don
         if (!guide.isNull())
             guides.allocate(count);
         if (level0.channels() == 4)
-            loadWords<4>(level0, mask, donor);
+            loadWords<4>(level0, mask, donor, secondThread);
         else
-            loadWords<3>(level0, mask, donor);
+            loadWords<3>(level0, mask, donor, secondThread);
     } catch (const std::bad_alloc&) {
         words.release();
         guides.release();
@@ -140,33 +150,48 @@ void FillGrid::load(const cv::Mat& level0, const QImage& mask, const QImage& don
     gridHeight = level0.rows;
 }
 
-template <int Channels> void FillGrid::loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor)
+template <int Channels>
+void FillGrid::loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor, bool secondThread)
 {
-    BoxFinder holes;
-    BoxFinder donors;
-    for (int y = 0; y < level0.rows; ++y) {
-        const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
-        const uchar* pixel = level0.ptr<uchar>(y);
-        quint32* word = &words[size_t(y) * size_t(level0.cols)];
-        // Branch-free, so the loop vectorises; the boxes grow once per row.
-        quint32 anyHole = 0;
-        quint32 anyDonor = 0;
-        for (int x = 0; x < level0.cols; ++x) {
-            const quint32 isDonor = donorRow[x] != 0;
-            const quint32 isHole = (maskRow[x] != 0) & (isDonor ^ 1);
-            // Known 2, donor 3, hole 0.
-            const quint32 code = (KnownCell + isDonor) & (isHole - 1);
-            word[x] = code << CodeShift | levelColour<Channels>(pixel + Channels * x);
-            anyHole |= isHole;
-            anyDonor |= isDonor;
+    // Each half of the rows grows boxes of its own; their union is the same
+    // as one pass's. Two threads also share the first touches of the words'
+    // fresh memory, which the kernel must clear.
+    BoxFinder holes[2];
+    BoxFinder donors[2];
+    auto loadRows = [&](int half, int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
+            const uchar* pixel = level0.ptr<uchar>(y);
+            quint32* word = &words[size_t(y) * size_t(level0.cols)];
+            // Branch-free, so the loop vectorises; the boxes grow once per row.
+            quint32 anyHole = 0;
+            quint32 anyDonor = 0;
+            for (int x = 0; x < level0.cols; ++x) {
+                const quint32 isDonor = donorRow[x] != 0;
+                const quint32 isHole = (maskRow[x] != 0) & (isDonor ^ 1);
+                // Known 2, donor 3, hole 0.
+                const quint32 code = (KnownCell + isDonor) & (isHole - 1);
+                word[x] = code << CodeShift | levelColour<Channels>(pixel + Channels * x);
+                anyHole |= isHole;
+                anyDonor |= isDonor;
+            }
+            if (anyHole)
+                addRowTo(&holes[half], word, level0.cols, y, EmptyHole);
+            if (anyDonor)
+                addRowTo(&donors[half], word, level0.cols, y, DonorCell);
         }
-        if (anyHole)
-            addRowTo(&holes, word, level0.cols, y, EmptyHole);
-        if (anyDonor)
-            addRowTo(&donors, word, level0.cols, y, DonorCell);
+    };
+    const int middle = secondThread ? level0.rows / 2 : level0.rows;
+    if (middle < level0.rows) {
+        SideWork lowerHalf([&] { loadRows(1, middle, level0.rows); });
+        loadRows(0, 0, middle);
+    } else {
+        loadRows(0, 0, level0.rows);
     }
-    allocateSourcesAndStamps(holes.box<Box>(), donors.box<Box>());
+    holes[0].add(holes[1]);
+    donors[0].add(donors[1]);
+    allocateSourcesAndStamps(holes[0].box<Box>(), donors[0].box<Box>());
 }
 
 void FillGrid::resampleFrom(const cv::Mat& level)

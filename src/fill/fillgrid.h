@@ -59,7 +59,10 @@ public:
     // donor pixels (a donor pixel is never a hole); guide gives the guide
     // colours and may be null (no guide colours are kept; they read as 0).
     // Throws std::bad_alloc, leaving the grid empty, when memory is short.
-    void load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide);
+    // With secondThread, another thread fills the lower half of the cells
+    // (the same cells: each row's words depend on that row alone).
+    void load(
+        const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide, bool secondThread = false);
 
     // Brings the known and donor cells of the level's lattice up to the level's
     // colours (CV_8UC3 or CV_8UC4) and clears the stamps of every lattice cell.
@@ -110,7 +113,8 @@ private:
         return size_t(x) + size_t(y) * size_t(gridWidth);
     }
     void allocateSourcesAndStamps(const Box& holes, const Box& donors);
-    template <int Channels> void loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor);
+    template <int Channels>
+    void loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor, bool secondThread);
     template <int Channels> void resampleLattice(const cv::Mat& level);
 
     int gridWidth = 0;

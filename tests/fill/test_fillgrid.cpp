@@ -15,6 +15,7 @@ private slots:
     void cellAt_Should_FindOnlyCellsInsideGrid_data();
     void cellAt_Should_FindOnlyCellsInsideGrid();
     void load_Should_ClassifyCellsAndTakeColours();
+    void load_Should_GiveTheSameCells_With_OrWithoutSecondThread();
     void resampleFrom_Should_VisitOnlyTheLevelsLattice();
     void writeBack_Should_ReplaceOnlyFilledHolePixels();
     void allocate_Should_Throw_When_CellsCannotBeAllocated();
@@ -115,6 +116,47 @@ void TestFillGrid::load_Should_ClassifyCellsAndTakeColours()
     }
     QCOMPARE(grid.cellAt(3, 0)->guide, (FillColour { 0x11, 0x22, 0x33, 0 }));
     QCOMPARE(grid.cellAt(0, 0)->guide, (FillColour { 0, 0, 0, 0 }));
+}
+
+void TestFillGrid::load_Should_GiveTheSameCells_With_OrWithoutSecondThread()
+{
+    // Holes and donors in both halves of the rows, so that each half's boxes
+    // count; a source or stamp kept only inside the boxes shows them.
+    QImage photo(23, 17, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 11, y * 13, (x * y) % 256));
+    }
+    QImage mask = emptyLayer(photo.size());
+    QImage donor = emptyLayer(photo.size());
+    for (const QPoint hole : { QPoint(3, 1), QPoint(20, 4), QPoint(1, 12), QPoint(9, 16) })
+        mask.setPixel(hole, LayerPixels::MaskWord);
+    for (const QPoint source : { QPoint(14, 2), QPoint(0, 15), QPoint(22, 10) })
+        donor.setPixel(source, LayerPixels::DonorWord);
+    FillGrid oneThread;
+    oneThread.load(levelOf(photo), mask, donor, QImage());
+    FillGrid twoThreads;
+    twoThreads.load(levelOf(photo), mask, donor, QImage(), true);
+
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            for (FillGrid* grid : { &oneThread, &twoThreads }) {
+                FillCell cell = *grid->cellAt(x, y);
+                cell.sourceX = x + 1;
+                cell.sourceY = y + 2;
+                cell.stamp = x * 100 + y;
+                grid->setCell(x, y, cell);
+            }
+            const FillCell one = *oneThread.cellAt(x, y);
+            const FillCell two = *twoThreads.cellAt(x, y);
+            const QString where = QStringLiteral("cell %1,%2").arg(x).arg(y);
+            QVERIFY2(one.colour == two.colour && one.kind == two.kind && one.state == two.state, qPrintable(where));
+            QVERIFY2(
+                one.sourceX == two.sourceX && one.sourceY == two.sourceY && one.stamp == two.stamp, qPrintable(where));
+        }
+    }
+    QCOMPARE(twoThreads.cellAt(9, 16)->sourceY, 18);
+    QCOMPARE(twoThreads.cellAt(22, 10)->stamp, 2210);
 }
 
 void TestFillGrid::resampleFrom_Should_VisitOnlyTheLevelsLattice()
