@@ -139,7 +139,8 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
 
     // Short runs search wide on every level; longer ones only on the coarse levels.
     const bool coarse = levelIndex >= 2 && levelCount >= 3;
-    maxNeighbours = coarse ? 100 : 30;
+    maxNeighbours = coarse ? MaxNeighbours : 30;
+    windowEntries = coarse ? WindowEntriesWide : WindowEntriesNarrow;
     randomCount = levelCount >= 3 && !coarse ? 100 : 500;
     drawRandomDonors();
     markUsableCells();
@@ -363,7 +364,7 @@ bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& best
             break;
         windowSlots[inWindows++] = slot;
     }
-    const int entries = std::min(inWindows, MaxWindowEntries) / 4 * 4;
+    const int entries = std::min(inWindows, windowEntries) / 4 * 4;
     if (entries == 0)
         return false;
 

@@ -53,7 +53,11 @@ private:
     static constexpr int MaxNeighbours = 100;
     static constexpr int MaxRandomCount = 500;
     // Neighbourhood entries scored against all random donors at once, at most.
-    static constexpr int MaxWindowEntries = 8;
+    // Each costs a pass over all donors and pays where many donors would go on
+    // past it one by one: the wide levels (100 entries, 500 donors) run
+    // fastest with many, the narrow ones (30 entries, 100 donors) with one block.
+    static constexpr int WindowEntriesWide = 48;
+    static constexpr int WindowEntriesNarrow = 4;
 
     // The lattice positions of a box of cells: columns and rows, inclusive.
     struct LatticeSpan {
@@ -155,6 +159,7 @@ private:
     int latticeCols = 0; // lattice positions inside the grid, which may reach beyond the level's size
     int latticeRows = 0;
     int maxNeighbours = 30;
+    int windowEntries = WindowEntriesNarrow;
     int randomCount = 500;
 
     // Last, so that it stops before any member its task reads goes away.
