@@ -4,7 +4,8 @@
 #   bench/process-bench.sh [--old PATH] [--new PATH] [--build DIR] [--runs N]
 #                          [--only SUBSTRING] [--formats "png jpg"]
 # Each measured command runs once as a warm-up, then N times (default 5),
-# alternating old and new so that a drift of the machine's speed hits both;
+# alternating old and new so that a drift of the machine's speed hits both
+# (which of the two goes first also alternates);
 # /usr/bin/time gives each run's wall and CPU seconds and peak memory. Printed
 # per workload and format: the medians, and the median of the new/old ratios
 # of the pairs. --new defaults to the vellify-fill in the build folder
@@ -58,9 +59,16 @@ while read -r name photo arguments; do
         rm -f "$out/old.log" "$out/new.log" "$out/ratios"
         [ -z "$old" ] || "$old" "${call[@]}" >/dev/null 2>&1
         "$new" "${call[@]}" >/dev/null 2>&1
+        # Every other pair runs the new build first: the second run of a pair
+        # is often a few per cent faster, which would otherwise count for one side.
         for ((run = 0; run < runs; run++)); do
-            [ -z "$old" ] || timed "$out/old.log" "$old" "${call[@]}"
-            timed "$out/new.log" "$new" "${call[@]}"
+            if [ -n "$old" ] && ((run % 2 == 0)); then
+                timed "$out/old.log" "$old" "${call[@]}"
+                timed "$out/new.log" "$new" "${call[@]}"
+            else
+                timed "$out/new.log" "$new" "${call[@]}"
+                [ -z "$old" ] || timed "$out/old.log" "$old" "${call[@]}"
+            fi
         done
         newWall=$(cut -d' ' -f1 "$out/new.log" | median)
         newCpu=$(cut -d' ' -f2 "$out/new.log" | median)
