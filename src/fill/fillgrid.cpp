@@ -182,8 +182,8 @@ void FillGrid::loadWords(const cv::Mat& level0, const QImage& mask, const QImage
                 addRowTo(&donors[half], word, level0.cols, y, DonorCell);
         }
     };
-    const int middle = secondThread ? level0.rows / 2 : level0.rows;
-    if (middle < level0.rows) {
+    if (secondThread) {
+        const int middle = level0.rows / 2;
         SideWork lowerHalf([&] { loadRows(1, middle, level0.rows); });
         loadRows(0, 0, middle);
     } else {
