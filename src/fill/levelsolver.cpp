@@ -24,6 +24,14 @@ inline void prefetch(const void* address)
 #endif
 }
 
+// Lets the processor rest a moment in a wait for the other thread.
+inline void pause()
+{
+#ifdef VELLIFY_SSE2
+    _mm_pause();
+#endif
+}
+
 // Asks for every cache line from first to last, both included.
 template <typename T> inline void prefetchSpan(const T* first, const T* last)
 {
@@ -104,15 +112,23 @@ void LevelSolver::startPartner()
     if (std::thread::hardware_concurrency() < 2)
         return;
     try {
-        partner = std::make_unique<SearchPartner>([this] {
-            PartnerShare& share = partnerShare;
-            share.bestPosition = { -1, -1 };
-            scoreDonorRange(share.first, randomCount, share.windowSlots, share.entries, share.inWindows, share.sums,
-                share.best, share.bestPosition);
-        });
+        partner = std::make_unique<SearchPartner>([this] { scorePartnerShare(); });
     } catch (const std::system_error&) {
         partner.reset(); // no thread to spare: one does it all
     }
+}
+
+void LevelSolver::scorePartnerShare()
+{
+    PartnerShare& share = partnerShare;
+    share.bestPosition = { -1, -1 };
+    windows.blockDistances(windowSlots, neighbourColour, windowEntryCount, share.first, randomCount, share.sums);
+    // The owner's best after its own candidates is no lower than the best
+    // these donors would meet one by one, so it only rejects what that would;
+    // it comes once the owner has scored them.
+    while ((share.best = ownerBest.load(std::memory_order_relaxed)) == BestNotKnown)
+        pause();
+    scoreSurvivors(share.first, randomCount, share.sums, share.best, share.bestPosition);
 }
 
 bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
@@ -284,6 +300,8 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     if (current.x != -1)
         prefetchAround(current.x, current.y);
     collectNeighbourhood(column, row);
+    const bool inWindows = !guided && findWindowEntries();
+    const bool partnerPosted = inWindows && postPartnerShare();
 
     int best = NoMatchYet;
     FillGrid::Position bestPosition { -1, -1 };
@@ -329,7 +347,9 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         }
     }
 
-    if (guided || !scoreRandomDonorsInWindows(best, bestPosition)) {
+    if (inWindows) {
+        scoreRandomDonorsInWindows(partnerPosted, best, bestPosition);
+    } else {
         for (int tried = 0; tried < randomCount && best != 0; tried += RandomDonorGroup) {
             for (int i = tried; i < tried + RandomDonorGroup; ++i) {
                 prefetchCandidate(i + PrefetchDistance);
@@ -347,7 +367,35 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         windows.update(position.x(), position.y(), grid->words[target]);
 }
 
-bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition)
+bool LevelSolver::findWindowEntries()
+{
+    windowsHeld = 0;
+    while (windowsHeld < neighbourCount) {
+        const int slot = DonorWindows::slotOf(latticeX[windowsHeld], latticeY[windowsHeld]);
+        if (slot < 0)
+            break;
+        windowSlots[windowsHeld++] = slot;
+    }
+    windowEntryCount = std::min(windowsHeld, windowEntries) / 4 * 4;
+    return windowEntryCount > 0;
+}
+
+bool LevelSolver::postPartnerShare()
+{
+    // The partner takes the later donors, and begins on them while this thread
+    // scores the current match and the propagated candidates: it reads only
+    // the neighbourhood and the windows, which neither thread changes until
+    // the hole is filled.
+    const int first = randomCount / 4 / 8 * 8;
+    if (!partner || first == 0)
+        return false;
+    partnerShare.first = first;
+    ownerBest.store(BestNotKnown, std::memory_order_relaxed);
+    partner->post();
+    return true;
+}
+
+void LevelSolver::scoreRandomDonorsInWindows(bool partnerPosted, int& best, FillGrid::Position& bestPosition)
 {
     // The first entries whose offsets lie in the windows, in blocks of four,
     // are scored against every random donor at once; the donors still below
@@ -356,59 +404,42 @@ bool LevelSolver::scoreRandomDonorsInWindows(int& best, FillGrid::Position& best
     // rejected: its full sum is no smaller, and the best only falls. So exactly
     // the same candidate wins as one by one, and once the best is 0 every
     // later donor is passed over as before.
-    int windowSlots[MaxNeighbours];
-    int inWindows = 0;
-    while (inWindows < neighbourCount) {
-        const int slot = DonorWindows::slotOf(latticeX[inWindows], latticeY[inWindows]);
-        if (slot < 0)
-            break;
-        windowSlots[inWindows++] = slot;
+    if (!partnerPosted) {
+        windows.blockDistances(windowSlots, neighbourColour, windowEntryCount, 0, randomCount, partialSums);
+        scoreSurvivors(0, randomCount, partialSums, best, bestPosition);
+        return;
     }
-    const int entries = std::min(inWindows, windowEntries) / 4 * 4;
-    if (entries == 0)
-        return false;
-
     // A donor's result does not depend on the donors scored before it, only
-    // whether it is scored in full does: each half finds its first lowest
-    // sum below the best so far, and the first half's wins a tie.
-    const int half = randomCount / 2 / 8 * 8;
-    if (!partner || half == 0) {
-        scoreDonorRange(0, randomCount, windowSlots, entries, inWindows, partialSums, best, bestPosition);
-        return true;
-    }
-    PartnerShare& share = partnerShare;
-    std::copy_n(windowSlots, inWindows, share.windowSlots);
-    share.entries = entries;
-    share.inWindows = inWindows;
-    share.first = half;
-    share.best = best;
-    partner->post();
-    scoreDonorRange(0, half, windowSlots, entries, inWindows, partialSums, best, bestPosition);
+    // whether it is scored in full does: each share finds its first lowest
+    // sum below the best it knows, and this thread's, the earlier donors',
+    // wins a tie.
+    ownerBest.store(best, std::memory_order_relaxed);
+    const PartnerShare& share = partnerShare;
+    windows.blockDistances(windowSlots, neighbourColour, windowEntryCount, 0, share.first, partialSums);
+    scoreSurvivors(0, share.first, partialSums, best, bestPosition);
     partner->finish();
     if (share.best < best) {
         best = share.best;
         bestPosition = share.bestPosition;
     }
-    return true;
 }
 
-void LevelSolver::scoreDonorRange(int first, int end, const int* windowSlots, int entries, int inWindows, qint32* sums,
-    int& best, FillGrid::Position& bestPosition) const
+void LevelSolver::scoreSurvivors(
+    int first, int end, const qint32* sums, int& best, FillGrid::Position& bestPosition) const
 {
-    windows.blockDistances(windowSlots, neighbourColour, entries, first, end, sums);
     for (int i = first; i < end; ++i) {
         if (sums[i] >= best)
             continue;
         // A survivor's further entries are read from the windows as long as
         // they lie there (a few cache lines, not the grid's scattered rows).
-        const int sum = windowDistance(i, windowSlots, entries, inWindows, sums[i], best);
+        const int sum = windowDistance(i, windowEntryCount, windowsHeld, sums[i], best);
         if (sum < best)
             patchDistance<false>(
-                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, inWindows, sum, best, bestPosition);
+                randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, windowsHeld, sum, best, bestPosition);
     }
 }
 
-int LevelSolver::windowDistance(int donor, const int* windowSlots, int first, int end, int sum, int best) const
+int LevelSolver::windowDistance(int donor, int first, int end, int sum, int best) const
 {
     int i = first;
     for (; i + 4 <= end; i += 4) {

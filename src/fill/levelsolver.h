@@ -21,8 +21,9 @@
 //
 // Runs in the fill worker. The cancel flag is only read and the progress
 // counter only written here; both are shared with the GUI thread. With
-// secondThread, a partner thread scores half of every hole's random donors on
-// the levels that try 500 of them; between holes it only waits.
+// secondThread, a partner thread scores the later three quarters of every
+// hole's random donors on the levels that try 500 of them, beginning while
+// this thread scores the hole's other candidates; between holes it only waits.
 class LevelSolver {
 public:
     explicit LevelSolver(const std::atomic<bool>& cancelFlag);
@@ -45,7 +46,7 @@ public:
     int variant = 0;
     // In-level progress, 0 to 98; null to report nothing.
     std::atomic<int>* progress = nullptr;
-    // Whether a second thread may score half of each hole's random donors on
+    // Whether a second thread may score most of each hole's random donors on
     // the levels that try the most of them.
     bool secondThread = false;
 
@@ -84,19 +85,24 @@ private:
     void walkSpiral(int column, int row);
     bool addNeighbour(int column, int row, int fromColumn, int fromRow);
     void scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const;
-    bool scoreRandomDonorsInWindows(int& best, FillGrid::Position& bestPosition);
-    // Scores the random donors first to end (first a multiple of four) from
-    // the window entries on, sums holding room for their partial sums.
-    void scoreDonorRange(int first, int end, const int* windowSlots, int entries, int inWindows, qint32* sums,
-        int& best, FillGrid::Position& bestPosition) const;
+    // Finds the hole's neighbourhood entries that lie in the donor windows;
+    // false when too few do to score them there.
+    bool findWindowEntries();
+    // Hands the later random donors to the partner; false when there is none.
+    bool postPartnerShare();
+    void scoreRandomDonorsInWindows(bool partnerPosted, int& best, FillGrid::Position& bestPosition);
+    // Scores in full the random donors first to end whose sums of the window
+    // entries lie below the best.
+    void scoreSurvivors(int first, int end, const qint32* sums, int& best, FillGrid::Position& bestPosition) const;
     void startPartner();
+    void scorePartnerShare();
     // Scores the candidate at (x, y) from entry firstEntry on, sum holding the
     // entries before it.
     template <bool Guided>
     void patchDistance(int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const;
     // Continues a random donor's sum over the entries first to end, which lie
-    // in the windows at windowSlots, until it reaches best.
-    int windowDistance(int donor, const int* windowSlots, int first, int end, int sum, int best) const;
+    // in the windows, until it reaches best.
+    int windowDistance(int donor, int first, int end, int sum, int best) const;
     template <bool Guided> int entryDistance(int i, quint32 word, size_t index) const;
     int wordBlockDistance(int i, quint32 w0, quint32 w1, quint32 w2, quint32 w3) const;
     template <bool Guided> int blockDistance(int i, size_t centre) const;
@@ -110,18 +116,20 @@ private:
     DonorWindows windows; // their surroundings, without guide colours
     alignas(16) qint32 partialSums[MaxRandomCount] = {};
 
-    // The later half of a hole's random donors, scored by the partner thread
-    // while this one scores the first half: what it reads and what it found.
+    // The later random donors of a hole, from first on, scored by the partner
+    // thread while this one scores the others: where they begin and what it found.
     struct PartnerShare {
-        int windowSlots[MaxNeighbours] = {};
-        int entries = 0;
-        int inWindows = 0;
         int first = 0;
         int best = 0;
         FillGrid::Position bestPosition { -1, -1 };
         alignas(16) qint32 sums[MaxRandomCount] = {};
     };
     PartnerShare partnerShare;
+    // The best this thread has found for the hole, published for the partner
+    // (BestNotKnown until then); a cache line of its own, as the partner
+    // writes its share meanwhile.
+    static constexpr int BestNotKnown = -1;
+    alignas(64) std::atomic<int> ownerBest { BestNotKnown };
     LatticeOccupancy usable;
     bool guided = false;
     int squareTable[512] = {};
@@ -137,6 +145,11 @@ private:
     quint32 neighbourWord[MaxNeighbours] = {};
     alignas(16) quint32 neighbourColour[MaxNeighbours] = {}; // 0xRRGGBB
     alignas(16) quint32 neighbourGuide[MaxNeighbours] = {};
+    // The window slots of its first windowsHeld entries, the first
+    // windowEntryCount of which are scored against all random donors at once.
+    int windowSlots[MaxNeighbours] = {};
+    int windowsHeld = 0;
+    int windowEntryCount = 0;
     FillGrid::Position propagated[MaxNeighbours] = {}; // the neighbours' sources shifted by their offsets
     // Bounding box of the offsets: a candidate whose box lies in the grid needs no per-cell test.
     int minOffsetX = 0;

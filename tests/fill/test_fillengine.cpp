@@ -200,7 +200,7 @@ void TestFillEngine::runFill_Should_BeRepeatable()
 
 void TestFillEngine::runFill_Should_GiveTheSamePixels_With_OrWithoutSecondThread_data()
 {
-    // Other variants draw other random donors, so the two halves' winners fall elsewhere.
+    // Other variants draw other random donors, so the two shares' winners fall elsewhere.
     QTest::addColumn<int>("variant");
     QTest::newRow("variant 0") << 0;
     QTest::newRow("variant 1") << 1;
