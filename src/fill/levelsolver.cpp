@@ -2,6 +2,7 @@
 
 #include "contentbounds.h"
 #include "fillvariant.h"
+#include "spinner.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,14 +22,6 @@ inline void prefetch(const void* address)
     _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
 #else
     Q_UNUSED(address);
-#endif
-}
-
-// Lets the processor rest a moment in a wait for the other thread.
-inline void pause()
-{
-#ifdef VELLIFY_SSE2
-    _mm_pause();
 #endif
 }
 
@@ -126,8 +119,9 @@ void LevelSolver::scorePartnerShare()
     // The owner's best after its own candidates is no lower than the best
     // these donors would meet one by one, so it only rejects what that would;
     // it comes once the owner has scored them.
+    Spinner spinner;
     while ((share.best = ownerBest.load(std::memory_order_relaxed)) == BestNotKnown)
-        pause();
+        spinner.wait();
     scoreSurvivors(share.first, randomCount, share.sums, share.best, share.bestPosition);
 }
 
