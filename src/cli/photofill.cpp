@@ -1,6 +1,7 @@
 #include "photofill.h"
 
 #include "fillfailure.h"
+#include "flagonexit.h"
 #include "imagedecoder.h"
 #include "jpegpatchwriter.h"
 #include "layerpixels.h"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -217,14 +220,25 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     selection.reset();
 
     // Only the selection's rows change, and the row below them by its
-    // filter: a PNG file's other rows are encoded while the fill runs.
+    // filter: a PNG file's other rows are encoded while the fill runs, once
+    // the fill leaves the second processor to them.
     const bool streamsPng = isPngFile(job.output) && !wasIndexed8 && PngBandEncoder::canEncode(photo);
     PngAroundFill png(photo, input.maskRect.top(), std::min(input.maskRect.bottom() + 2, photo.height()), quality);
+    std::atomic<bool> secondThreadFree(false);
+    input.secondThreadFree = &secondThreadFree;
     SideWork pngRowsLeftAlone([&] {
-        if (streamsPng)
-            png.encodeRowsLeftAlone(photo);
+        if (!streamsPng)
+            return;
+        while (!secondThreadFree.load(std::memory_order_acquire))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        png.encodeRowsLeftAlone(photo);
     });
-    FillOutput output = runFill(input);
+    FillOutput output;
+    {
+        // However the fill ends, the rows no longer wait for it.
+        const FlagOnExit fillEnded(&secondThreadFree);
+        output = runFill(input);
+    }
     if (output.status == FillStatus::Cancelled || output.status == FillStatus::OutOfMemory)
         png.stop();
     else if (streamsPng)

@@ -1,6 +1,7 @@
 #include "fillengine.h"
 
 #include "fillgrid.h"
+#include "flagonexit.h"
 #include "levelsolver.h"
 
 #include <QDebug>
@@ -85,6 +86,7 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
 {
     QElapsedTimer timer;
     timer.start();
+    FlagOnExit secondThreadFree(input.secondThreadFree);
     if (!inputIsUsable(input))
         return outputWithoutRegion(FillStatus::NothingToFill);
 
@@ -103,6 +105,8 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
         levelProgress.store(1, std::memory_order_relaxed);
         levelsDone.store(0, std::memory_order_relaxed);
         for (int j = levelCount - 1; j >= 0; --j) {
+            if (!input.secondThread || input.guideLineCount > 0 || !LevelSolver::triesMostDonors(j, levelCount))
+                secondThreadFree.set();
             LevelSolver solver(cancelRequested);
             if (input.guideLineCount > 0)
                 solver.guideWeight = 10.0;

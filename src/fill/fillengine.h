@@ -20,6 +20,11 @@ struct FillInput {
     // A second thread may share the search where the machine has a second
     // processor; off where other fills already use them all. Same pixels either way.
     bool secondThread = true;
+    // Set by the run from the moment it no longer uses a second thread (its
+    // first level searched on one, or its end), so that work beside the fill
+    // can wait for a free processor instead of taking turns with the search.
+    // Null: nobody waits for it.
+    std::atomic<bool>* secondThreadFree = nullptr;
 };
 
 enum class FillStatus {

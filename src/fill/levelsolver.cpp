@@ -125,6 +125,11 @@ void LevelSolver::scorePartnerShare()
     scoreSurvivors(share.first, randomCount, share.sums, share.best, share.bestPosition);
 }
 
+bool LevelSolver::triesMostDonors(int levelIndex, int levelCount)
+{
+    return levelIndex >= 2 || levelCount < 3;
+}
+
 bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
 {
     grid = &fillGrid;
@@ -151,7 +156,7 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     const bool coarse = levelIndex >= 2 && levelCount >= 3;
     maxNeighbours = coarse ? MaxNeighbours : 30;
     windowEntries = coarse ? WindowEntriesWide : WindowEntriesNarrow;
-    randomCount = levelCount >= 3 && !coarse ? 100 : 500;
+    randomCount = triesMostDonors(levelIndex, levelCount) ? MaxRandomCount : 100;
     drawRandomDonors();
     markUsableCells();
     layOutFullSpiral();

@@ -39,6 +39,10 @@ public:
     bool prepare(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
     void searchCell(QPoint position, int stamp);
 
+    // Whether a level tries the most random donors, the levels on which a
+    // run without guide lines shares the search with a second thread.
+    static bool triesMostDonors(int levelIndex, int levelCount);
+
     // 10.0 when the run has guide lines, so the guide colours count ten times
     // as much as the photo's colours; 0.0 ignores them.
     double guideWeight = 0.0;

@@ -118,6 +118,8 @@ private slots:
     void runFill_Should_WeighGuideColours_When_GuideLinesAreGiven();
     void runFill_Should_CountLevels();
     void runFill_Should_GiveNoRegion_When_Cancelled();
+    void runFill_Should_FreeTheSecondThread_When_ItEnds_data();
+    void runFill_Should_FreeTheSecondThread_When_ItEnds();
     void runFill_Should_LogDurationOnly_When_DebugTiming_data();
     void runFill_Should_LogDurationOnly_When_DebugTiming();
 };
@@ -403,6 +405,35 @@ void TestFillEngine::runFill_Should_GiveNoRegion_When_Cancelled()
     QCOMPARE(run.output.status, FillStatus::Cancelled);
     QVERIFY(run.output.region.isNull());
     QCOMPARE(run.levelsDone, input.levelCount);
+}
+
+void TestFillEngine::runFill_Should_FreeTheSecondThread_When_ItEnds_data()
+{
+    // Work beside the fill waits for the flag: a run that never set it would
+    // leave that work waiting for ever.
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<int>("status");
+    QTest::newRow("filled") << true << false << int(FillStatus::Filled);
+    QTest::newRow("cancelled") << true << true << int(FillStatus::Cancelled);
+    QTest::newRow("nothing to fill") << false << false << int(FillStatus::NothingToFill);
+}
+
+void TestFillEngine::runFill_Should_FreeTheSecondThread_When_ItEnds()
+{
+    QFETCH(bool, usable);
+    QFETCH(bool, cancelled);
+    QFETCH(int, status);
+    FillInput input = catInput();
+    if (!usable)
+        input.maskRect = QRect();
+    std::atomic<bool> secondThreadFree(false);
+    input.secondThreadFree = &secondThreadFree;
+
+    const Run run = fill(input, cancelled);
+
+    QCOMPARE(int(run.output.status), status);
+    QVERIFY(secondThreadFree.load());
 }
 
 void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails_data()
