@@ -17,6 +17,7 @@
 // output region.
 //
 //   bench_fill [--only SUBSTRING] [--runs N] [--check | --update] [--photos FOLDER] [--fill-command PATH]
+//              [--levels]
 //
 // --check compares the checksums with fill_checksums.txt and fails on any
 // difference; --update rewrites that file. --runs N reports the fastest of N
@@ -24,7 +25,13 @@
 // ~/.cache/vellify-bench, where bench/fetch-photos.sh puts the photos); the
 // real-photo workloads are skipped when it lacks them. --fill-command PATH also
 // times the headless command on the same files (PATH --mask MASK --donor DONOR
-// [--guide ...] --quiet INPUT OUTPUT).
+// [--guide ...] --quiet INPUT OUTPUT). --levels also prints the time of each
+// pyramid level of the fastest run, coarsest first, the first including the
+// loading of the grid (read from the engine's level counter every millisecond).
+//
+// The children lay their heap on transparent huge pages where the C library
+// can (glibc's malloc.hugetlb tunable), as vellify-fill does for a single
+// photo, so that the engine runs on the memory it gets there.
 
 #include "benchworkloads.h"
 #include "defaultdonor.h"
@@ -42,9 +49,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,6 +67,49 @@ QString checksumOf(const FillOutput& output)
         hash.addData(reinterpret_cast<const char*>(output.region.constScanLine(y)), output.region.width() * 4);
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
+
+// Notes when each level of a run ends, from a thread that reads the engine's
+// level counter every millisecond, so that the engine runs as it always does.
+class LevelClock {
+public:
+    explicit LevelClock(std::atomic<int>& levelsDone)
+        : levelsDone(levelsDone)
+    {
+        levelsDone.store(0, std::memory_order_relaxed);
+        timer.start();
+        watcher = std::thread([this] { watch(); });
+    }
+
+    // The levels' times in milliseconds, in the order they ran.
+    QVector<qint64> finish()
+    {
+        stopped.store(true, std::memory_order_relaxed);
+        watcher.join();
+        QVector<qint64> times;
+        for (size_t k = 0; k < ends.size(); ++k)
+            times << ends[k] - (k == 0 ? 0 : ends[k - 1]);
+        return times;
+    }
+
+private:
+    void watch()
+    {
+        for (bool last = false; !last;) {
+            last = stopped.load(std::memory_order_relaxed);
+            const size_t done = size_t(std::max(levelsDone.load(std::memory_order_relaxed), 0));
+            while (ends.size() < done)
+                ends.push_back(timer.elapsed());
+            if (!last)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::atomic<int>& levelsDone;
+    std::atomic<bool> stopped { false };
+    QElapsedTimer timer;
+    std::vector<qint64> ends;
+    std::thread watcher;
+};
 
 // Reads one "VmXxx:   N kB" line of /proc/self/status, in bytes; -1 where there is none.
 qint64 statusBytes(const char* key)
@@ -141,7 +194,8 @@ bool makeInput(const bench::Workload& workload, const QString& photoFolder, Fill
 }
 
 // Child mode: runs one workload and prints one line of results.
-int runWorkload(const bench::Workload& workload, const QString& photoFolder, int runs, const QString& command)
+int runWorkload(
+    const bench::Workload& workload, const QString& photoFolder, int runs, const QString& command, bool levels)
 {
     FillInput input;
     if (!makeInput(workload, photoFolder, &input))
@@ -155,18 +209,23 @@ int runWorkload(const bench::Workload& workload, const QString& photoFolder, int
     qint64 peak = -1;
     qint64 before = -1;
     QString checksum;
+    QVector<qint64> bestLevels;
     for (int run = 0; run < runs; ++run) {
         before = statusBytes("VmRSS:");
         const bool peakReset = resetPeakMemory();
+        std::unique_ptr<LevelClock> levelClock = levels ? std::make_unique<LevelClock>(levelsDone) : nullptr;
         QElapsedTimer timer;
         timer.start();
         const std::clock_t cpuStart = std::clock();
         const FillOutput output = runFill(input, cancel, levelsDone, levelProgress);
         const qint64 elapsed = timer.elapsed();
         const qint64 cpu = qint64(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
+        const QVector<qint64> levelTimes = levelClock ? levelClock->finish() : QVector<qint64>();
         bestCpu = bestCpu < 0 ? cpu : std::min(bestCpu, cpu);
         if (run == 0 && peakReset)
             peak = statusBytes("VmHWM:") - before;
+        if (best < 0 || elapsed < best)
+            bestLevels = levelTimes;
         best = best < 0 ? elapsed : std::min(best, elapsed);
         if (output.status != FillStatus::Filled) {
             std::fprintf(stderr, "%s: the fill did not complete\n", qPrintable(workload.name));
@@ -177,7 +236,23 @@ int runWorkload(const bench::Workload& workload, const QString& photoFolder, int
     const qint64 commandTime = command.isEmpty() ? -1 : timeCommand(command, workload, input);
     std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld %d %d\n", qPrintable(workload.name), input.levelCount, best,
         peak, before, qPrintable(checksum), commandTime, bestCpu, input.photo.width(), input.photo.height());
+    if (levels) {
+        std::printf("LEVELS");
+        for (qint64 time : bestLevels)
+            std::printf(" %lld", time);
+        std::printf("\n");
+    }
     return 0;
+}
+
+// The C library's tunables are read when a process starts: a child gets them
+// in its environment, unless the caller set its own.
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("GLIBC_TUNABLES")))
+        environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.hugetlb=1"));
+    return environment;
 }
 
 QMap<QString, QString> readChecksums()
@@ -221,6 +296,7 @@ int main(int argc, char* argv[])
     };
     const int runs = std::max(option("--runs").toInt(), 1);
     const QString command = option("--fill-command");
+    const bool levels = arguments.contains("--levels");
 
     QString photoFolder = option("--photos");
     if (photoFolder.isEmpty())
@@ -233,7 +309,7 @@ int main(int argc, char* argv[])
     if (!child.isEmpty()) {
         for (const bench::Workload& workload : workloads) {
             if (workload.name == child)
-                return runWorkload(workload, photoFolder, runs, command);
+                return runWorkload(workload, photoFolder, runs, command, levels);
         }
         return 2;
     }
@@ -252,13 +328,17 @@ int main(int argc, char* argv[])
             continue;
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessEnvironment(childEnvironment());
         QStringList childArguments
             = { "--run-workload", workload.name, "--runs", QString::number(runs), "--photos", photoFolder };
         if (!command.isEmpty())
             childArguments << "--fill-command" << command;
+        if (levels)
+            childArguments << "--levels";
         process.start(app.applicationFilePath(), childArguments);
         process.waitForFinished(-1);
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+        const QList<QByteArray> fields = lines.first().trimmed().split(' ');
         if (process.exitCode() == 3) {
             std::printf("%-20s skipped: no photo\n", qPrintable(workload.name));
             ++skipped;
@@ -283,6 +363,8 @@ int main(int argc, char* argv[])
         std::printf("%-20s %6s %10s %10s %10.1f %10.1f %18s %8s %11s\n", qPrintable(workload.name),
             fields[2].constData(), fields[3].constData(), fields[8].constData(), peak / 1048576.0, peak / pixels,
             qPrintable(checksum), qPrintable(verdict), fields[7] == "-1" ? "-" : fields[7].constData());
+        if (lines.size() > 1 && lines[1].startsWith("LEVELS"))
+            std::printf("%-20s levels, coarsest first (ms):%s\n", "", lines[1].mid(6).constData());
         std::fflush(stdout);
     }
     if (skipped > 0)
