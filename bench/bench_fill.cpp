@@ -27,7 +27,10 @@
 // times the headless command on the same files (PATH --mask MASK --donor DONOR
 // [--guide ...] --quiet INPUT OUTPUT). --levels also prints the time of each
 // pyramid level of the fastest run, coarsest first, the first including the
-// loading of the grid (read from the engine's level counter every millisecond).
+// loading of the grid (read from the engine's level counter every millisecond),
+// and where the engine's progress shows it, the time of each of the level's two
+// passes: "525(283+242)". The first pass walks from the selection's border
+// inwards, the second visits the holes in a shuffled order.
 //
 // The children lay their heap on transparent huge pages where the C library
 // can (glibc's malloc.hugetlb tunable), as vellify-fill does for a single
@@ -68,46 +71,77 @@ QString checksumOf(const FillOutput& output)
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-// Notes when each level of a run ends, from a thread that reads the engine's
-// level counter every millisecond, so that the engine runs as it always does.
+// Notes when each level of a run ends, and when its second pass begins, from
+// a thread that reads the engine's level counter and progress every
+// millisecond, so that the engine runs as it always does.
 class LevelClock {
 public:
-    explicit LevelClock(std::atomic<int>& levelsDone)
+    // Milliseconds; first is -1 where the level's progress never showed its
+    // second pass beginning (a level of 50 holes or fewer reports none).
+    struct LevelTime {
+        qint64 first = -1;
+        qint64 whole = 0;
+    };
+
+    LevelClock(std::atomic<int>& levelsDone, const std::atomic<int>& progress)
         : levelsDone(levelsDone)
+        , progress(progress)
     {
         levelsDone.store(0, std::memory_order_relaxed);
         timer.start();
         watcher = std::thread([this] { watch(); });
     }
 
-    // The levels' times in milliseconds, in the order they ran.
-    QVector<qint64> finish()
+    // The levels' times, in the order they ran.
+    QVector<LevelTime> finish()
     {
         stopped.store(true, std::memory_order_relaxed);
         watcher.join();
-        QVector<qint64> times;
-        for (size_t k = 0; k < ends.size(); ++k)
-            times << ends[k] - (k == 0 ? 0 : ends[k - 1]);
+        QVector<LevelTime> times;
+        for (size_t k = 0; k < ends.size(); ++k) {
+            const qint64 start = k == 0 ? 0 : ends[k - 1];
+            LevelTime time;
+            time.whole = ends[k] - start;
+            if (k < secondPassStarts.size() && secondPassStarts[k] >= 0)
+                time.first = secondPassStarts[k] - start;
+            times << time;
+        }
         return times;
     }
 
 private:
+    // Progress counts 0 to 48 in a level's first pass and 49 to 98 in its
+    // second; a value from the level before may linger a moment, so the second
+    // pass counts only after the first has been seen.
+    static constexpr int SecondPassProgress = 49;
+
     void watch()
     {
+        bool firstPassSeen = false;
         for (bool last = false; !last;) {
             last = stopped.load(std::memory_order_relaxed);
             const size_t done = size_t(std::max(levelsDone.load(std::memory_order_relaxed), 0));
-            while (ends.size() < done)
+            const int now = progress.load(std::memory_order_relaxed);
+            while (ends.size() < done) {
                 ends.push_back(timer.elapsed());
+                firstPassSeen = false;
+            }
+            secondPassStarts.resize(done + 1, -1);
+            if (now < SecondPassProgress)
+                firstPassSeen = true;
+            else if (firstPassSeen && secondPassStarts[done] < 0)
+                secondPassStarts[done] = timer.elapsed();
             if (!last)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
     std::atomic<int>& levelsDone;
+    const std::atomic<int>& progress;
     std::atomic<bool> stopped { false };
     QElapsedTimer timer;
     std::vector<qint64> ends;
+    std::vector<qint64> secondPassStarts;
     std::thread watcher;
 };
 
@@ -209,18 +243,20 @@ int runWorkload(
     qint64 peak = -1;
     qint64 before = -1;
     QString checksum;
-    QVector<qint64> bestLevels;
+    QVector<LevelClock::LevelTime> bestLevels;
     for (int run = 0; run < runs; ++run) {
         before = statusBytes("VmRSS:");
         const bool peakReset = resetPeakMemory();
-        std::unique_ptr<LevelClock> levelClock = levels ? std::make_unique<LevelClock>(levelsDone) : nullptr;
+        std::unique_ptr<LevelClock> levelClock
+            = levels ? std::make_unique<LevelClock>(levelsDone, levelProgress) : nullptr;
         QElapsedTimer timer;
         timer.start();
         const std::clock_t cpuStart = std::clock();
         const FillOutput output = runFill(input, cancel, levelsDone, levelProgress);
         const qint64 elapsed = timer.elapsed();
         const qint64 cpu = qint64(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
-        const QVector<qint64> levelTimes = levelClock ? levelClock->finish() : QVector<qint64>();
+        const QVector<LevelClock::LevelTime> levelTimes
+            = levelClock ? levelClock->finish() : QVector<LevelClock::LevelTime>();
         bestCpu = bestCpu < 0 ? cpu : std::min(bestCpu, cpu);
         if (run == 0 && peakReset)
             peak = statusBytes("VmHWM:") - before;
@@ -238,8 +274,12 @@ int runWorkload(
         peak, before, qPrintable(checksum), commandTime, bestCpu, input.photo.width(), input.photo.height());
     if (levels) {
         std::printf("LEVELS");
-        for (qint64 time : bestLevels)
-            std::printf(" %lld", time);
+        for (const LevelClock::LevelTime& time : bestLevels) {
+            if (time.first >= 0)
+                std::printf(" %lld(%lld+%lld)", time.whole, time.first, time.whole - time.first);
+            else
+                std::printf(" %lld", time.whole);
+        }
         std::printf("\n");
     }
     return 0;
