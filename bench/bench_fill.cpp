@@ -40,6 +40,7 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "guideimage.h"
+#include "levelsolver.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -110,11 +111,8 @@ public:
     }
 
 private:
-    // Progress counts 0 to 48 in a level's first pass and 49 to 98 in its
-    // second; a value from the level before may linger a moment, so the second
-    // pass counts only after the first has been seen.
-    static constexpr int SecondPassProgress = 49;
-
+    // A progress value from the level before may linger a moment, so the
+    // second pass counts only after the first has been seen.
     void watch()
     {
         bool firstPassSeen = false;
@@ -127,7 +125,7 @@ private:
                 firstPassSeen = false;
             }
             secondPassStarts.resize(done + 1, -1);
-            if (now < SecondPassProgress)
+            if (now < LevelSolver::SecondPassProgress)
                 firstPassSeen = true;
             else if (firstPassSeen && secondPassStarts[done] < 0)
                 secondPassStarts[done] = timer.elapsed();

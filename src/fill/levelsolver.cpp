@@ -38,7 +38,7 @@ constexpr int MissingCellPenalty = FillGrid::MissingCellPenalty;
 constexpr int NoMatchYet = 0x40000000;
 // Where each pass's 50 progress steps start: from 49 for the second pass, a
 // level reports at most 98, below the 100 that stands for the next level.
-constexpr int PassProgressBase[2] = { 0, 49 };
+constexpr int PassProgressBase[2] = { 0, LevelSolver::SecondPassProgress };
 // Every tenth hole of the ordered list trades places with a random one: the
 // order stays mostly from the border inwards without filling in strict rings.
 constexpr int HoleSwapStride = 10;

@@ -48,8 +48,10 @@ public:
     double guideWeight = 0.0;
     // The fill variant: every generator starts from its state (fillvariant).
     int variant = 0;
-    // In-level progress, 0 to 98; null to report nothing.
+    // In-level progress, 0 to 98, from SecondPassProgress on in the second
+    // pass; null to report nothing.
     std::atomic<int>* progress = nullptr;
+    static constexpr int SecondPassProgress = 49;
     // Whether a second thread may score most of each hole's random donors on
     // the levels that try the most of them.
     bool secondThread = false;
