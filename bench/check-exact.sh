@@ -30,10 +30,16 @@ inputs=$(bench_inputs_folder "$build")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
+if ! command -v compare >/dev/null; then
+    echo "check-exact: ImageMagick's compare is needed for the PNG outputs (apt-get install imagemagick)" >&2
+    exit 2
+fi
+
 same_photo() {
+    cmp -s "$1" "$2" && return 0
     case "$1" in
         *.png) [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ] ;;
-        *) cmp -s "$1" "$2" ;;
+        *) return 1 ;;
     esac
 }
 
