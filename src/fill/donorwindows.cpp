@@ -91,6 +91,49 @@ bool processorHasAvx2()
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
+
+// cellDistances8() for sixteen cells, the unusable ones picked out by a mask.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i cellDistances16(const quint32* cells, __m512i targetChannels)
+{
+    const __m512i colourBits = _mm512_set1_epi32(int(FillGrid::ColourBits));
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i candidate = _mm512_loadu_si512(cells);
+    const __mmask16 usable = _mm512_cmpgt_epi32_mask(candidate, colourBits);
+    const __m512i colour = _mm512_and_si512(candidate, colourBits);
+    const __m512i low = _mm512_sub_epi16(targetChannels, _mm512_unpacklo_epi8(colour, zero));
+    const __m512i high = _mm512_sub_epi16(targetChannels, _mm512_unpackhi_epi8(colour, zero));
+    const __m512 lowSquares = _mm512_castsi512_ps(_mm512_madd_epi16(low, low));
+    const __m512 highSquares = _mm512_castsi512_ps(_mm512_madd_epi16(high, high));
+    const __m512i even = _mm512_castps_si512(_mm512_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m512i odd = _mm512_castps_si512(_mm512_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m512i squares = _mm512_add_epi32(even, odd);
+    return _mm512_mask_blend_epi32(usable, _mm512_set1_epi32(FillGrid::MissingCellPenalty), squares);
+}
+
+// addBlockDistancesAvx2() sixteen donors at a time.
+__attribute__((target("avx512f,avx512bw"))) size_t addBlockDistancesAvx512(const quint32* cells0, const quint32* cells1,
+    const quint32* cells2, const quint32* cells3, const quint32* targets, size_t first, size_t end, qint32* sums)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i target0 = _mm512_unpacklo_epi8(_mm512_set1_epi32(int(targets[0])), zero);
+    const __m512i target1 = _mm512_unpacklo_epi8(_mm512_set1_epi32(int(targets[1])), zero);
+    const __m512i target2 = _mm512_unpacklo_epi8(_mm512_set1_epi32(int(targets[2])), zero);
+    const __m512i target3 = _mm512_unpacklo_epi8(_mm512_set1_epi32(int(targets[3])), zero);
+    size_t i = first;
+    for (; i + 16 <= end; i += 16) {
+        const __m512i sum = _mm512_add_epi32(
+            _mm512_add_epi32(cellDistances16(cells0 + i, target0), cellDistances16(cells1 + i, target1)),
+            _mm512_add_epi32(cellDistances16(cells2 + i, target2), cellDistances16(cells3 + i, target3)));
+        _mm512_storeu_si512(sums + i, _mm512_add_epi32(_mm512_loadu_si512(sums + i), sum));
+    }
+    return i;
+}
+
+bool processorHasAvx512()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
 #endif
 
 #ifndef VELLIFY_SSE2
@@ -161,8 +204,10 @@ void DonorWindows::addBlockDistances(
     const quint32* cells3 = &cells[size_t(windowSlots[3]) * stride];
     size_t i = first;
 #ifdef VELLIFY_AVX2
+    if (processorHasAvx512())
+        i = addBlockDistancesAvx512(cells0, cells1, cells2, cells3, targets, first, end, sums);
     if (processorHasAvx2())
-        i = addBlockDistancesAvx2(cells0, cells1, cells2, cells3, targets, first, end, sums);
+        i = addBlockDistancesAvx2(cells0, cells1, cells2, cells3, targets, i, end, sums);
 #endif
 #ifdef VELLIFY_SSE2
     const __m128i zero = _mm_setzero_si128();

@@ -64,6 +64,7 @@ void TestDonorWindows::blockDistances_Should_EqualTheSumsCellByCell_data()
     QTest::newRow("four donors, eight entries") << 4 << 1 << 8;
     QTest::newRow("twelve donors: eight and a last four") << 12 << 1 << 8;
     QTest::newRow("thirteen donors, step 3") << 13 << 3 << 4;
+    QTest::newRow("sixty donors: sixteen, eight and four at a time") << 60 << 1 << 8;
     QTest::newRow("500 donors, step 2") << 500 << 2 << 8;
     QTest::newRow("500 donors, sixteen entries") << 500 << 1 << 16;
 }
