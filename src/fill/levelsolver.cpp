@@ -519,17 +519,28 @@ void LevelSolver::collectNeighbourhood(int column, int row)
 // here, in loops over plain arrays.
 void LevelSolver::computeOffsets()
 {
-    minOffsetX = maxOffsetX = minOffsetY = maxOffsetY = 0;
-    for (int k = 0; k < neighbourCount; ++k) {
-        offsetX[k] = latticeX[k] * stepX;
-        offsetY[k] = latticeY[k] * stepY;
-        offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * grid->gridWidth;
+    // In locals, so that the compiler knows no store below changes them and
+    // runs the loops several entries at a time.
+    const int count = neighbourCount;
+    const int columnStep = stepX;
+    const int rowStep = stepY;
+    const ptrdiff_t width = grid->gridWidth;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int k = 0; k < count; ++k) {
+        offsetX[k] = latticeX[k] * columnStep;
+        offsetY[k] = latticeY[k] * rowStep;
         neighbourColour[k] = neighbourWord[k] & FillGrid::ColourBits;
-        minOffsetX = std::min(minOffsetX, offsetX[k]);
-        maxOffsetX = std::max(maxOffsetX, offsetX[k]);
-        minOffsetY = std::min(minOffsetY, offsetY[k]);
-        maxOffsetY = std::max(maxOffsetY, offsetY[k]);
+        minX = std::min(minX, offsetX[k]);
+        maxX = std::max(maxX, offsetX[k]);
+        minY = std::min(minY, offsetY[k]);
+        maxY = std::max(maxY, offsetY[k]);
     }
+    for (int k = 0; k < count; ++k)
+        offsetIndex[k] = ptrdiff_t(offsetX[k]) + ptrdiff_t(offsetY[k]) * width;
+    minOffsetX = minX;
+    maxOffsetX = maxX;
+    minOffsetY = minY;
+    maxOffsetY = maxY;
 }
 
 void LevelSolver::layOutFullSpiral()
