@@ -96,6 +96,7 @@ bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex
         }
     }
     partner.reset();
+    writeSourcesBack();
     return !cancelFlag.load(std::memory_order_relaxed);
 }
 
@@ -160,7 +161,46 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     drawRandomDonors();
     markUsableCells();
     layOutFullSpiral();
+    gatherSources();
     return true;
+}
+
+void LevelSolver::gatherSources()
+{
+    // Every hole cell of the lattice lies in the hole box's span (not cut to
+    // the level's size: the lattice may reach beyond it).
+    const FillGrid::Box& box = grid->holeBox;
+    sourceFirstColumn = (box.left + stepX - 1) / stepX;
+    sourceFirstRow = (box.top + stepY - 1) / stepY;
+    sourceColumns = std::max((box.left + box.width - 1) / stepX - sourceFirstColumn + 1, 0);
+    sourceRows = std::max((box.top + box.height - 1) / stepY - sourceFirstRow + 1, 0);
+    sourcesCopied = stepX > 1 || stepY > 1;
+    if (!sourcesCopied) {
+        // The lattice is the grid: its sources are laid out alike.
+        levelSources = grid->sources.data();
+        return;
+    }
+    sourceCopy.resize(size_t(sourceColumns) * size_t(sourceRows));
+    for (int j = 0; j < sourceRows; ++j) {
+        for (int i = 0; i < sourceColumns; ++i) {
+            sourceCopy[size_t(i) + size_t(j) * size_t(sourceColumns)]
+                = grid->sources[box.indexOf((sourceFirstColumn + i) * stepX, (sourceFirstRow + j) * stepY)];
+        }
+    }
+    levelSources = sourceCopy.data();
+}
+
+void LevelSolver::writeSourcesBack()
+{
+    if (!sourcesCopied)
+        return;
+    const FillGrid::Box& box = grid->holeBox;
+    for (int j = 0; j < sourceRows; ++j) {
+        for (int i = 0; i < sourceColumns; ++i) {
+            grid->sources[box.indexOf((sourceFirstColumn + i) * stepX, (sourceFirstRow + j) * stepY)]
+                = sourceCopy[size_t(i) + size_t(j) * size_t(sourceColumns)];
+        }
+    }
 }
 
 bool LevelSolver::collectLattice()
@@ -295,7 +335,8 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     const size_t target = grid->indexOf(position.x(), position.y());
     // The current match lies anywhere in the donor area: ask for its nearest
     // rows now, so that they arrive while the neighbourhood is collected.
-    const FillGrid::Position current = grid->sources[grid->holeBox.indexOf(position.x(), position.y())];
+    FillGrid::Position& source = sourceAt(column, row);
+    const FillGrid::Position current = source;
     if (current.x != -1)
         prefetchAround(current.x, current.y);
     collectNeighbourhood(column, row);
@@ -315,10 +356,9 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         // Only filled holes have a source.
         if ((neighbourWord[k] >> FillGrid::CodeShift) != FillGrid::FilledHole)
             continue;
-        const FillGrid::Position source
-            = grid->sources[grid->holeBox.indexOf(position.x() + offsetX[k], position.y() + offsetY[k])];
-        const int x = source.x - offsetX[k];
-        const int y = source.y - offsetY[k];
+        const FillGrid::Position proposer = sourceAt(column + latticeX[k], row + latticeY[k]);
+        const int x = proposer.x - offsetX[k];
+        const int y = proposer.y - offsetY[k];
         if (x < 0 || x >= grid->gridWidth || y < 0 || y >= grid->gridHeight)
             continue;
         // Neighbours of one smooth patch propose the same cell one after the
@@ -361,7 +401,7 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     if (grid->words[target] < FillGrid::FirstUsableWord)
         usable.set(column, row);
     grid->words[target] = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | colour;
-    grid->sources[grid->holeBox.indexOf(position.x(), position.y())] = bestPosition;
+    source = bestPosition;
     if (!guided)
         windows.update(position.x(), position.y(), grid->words[target]);
 }
@@ -460,18 +500,19 @@ void LevelSolver::prefetchSurroundings(QPoint position) const
 {
     if (stepX > 2 || fullSpiralRadius < 0)
         return;
-    const FillGrid::Box& box = grid->holeBox;
     const int left = std::max(position.x() - fullSpiralRadius * stepX, 0);
     const int right = std::min(position.x() + fullSpiralRadius * stepX, grid->gridWidth - 1);
-    const int sourcesLeft = std::max(left, box.left);
-    const int sourcesRight = std::min(right, box.left + box.width - 1);
+    const int column = position.x() / stepX;
+    const int row = position.y() / stepY;
+    const int sourcesLeft = std::max(column - fullSpiralRadius, sourceFirstColumn);
+    const int sourcesRight = std::min(column + fullSpiralRadius, sourceFirstColumn + sourceColumns - 1);
     for (int dy = -fullSpiralRadius; dy <= fullSpiralRadius; ++dy) {
         const int y = position.y() + dy * stepY;
         if (y < 0 || y >= grid->gridHeight)
             continue;
         prefetchSpan(&grid->words[grid->indexOf(left, y)], &grid->words[grid->indexOf(right, y)]);
-        if (y >= box.top && y < box.top + box.height && sourcesLeft <= sourcesRight)
-            prefetchSpan(&grid->sources[box.indexOf(sourcesLeft, y)], &grid->sources[box.indexOf(sourcesRight, y)]);
+        if (row + dy >= sourceFirstRow && row + dy < sourceFirstRow + sourceRows && sourcesLeft <= sourcesRight)
+            prefetchSpan(&sourceAt(sourcesLeft, row + dy), &sourceAt(sourcesRight, row + dy));
     }
 }
 

@@ -35,9 +35,12 @@ public:
 
     // The steps of solve(), for tests: prepare() lists and orders the lattice's
     // holes and returns false when there is nothing to do; searchCell() then
-    // fills the hole at a lattice position, stamp being its position in the pass.
+    // fills the hole at a lattice position, stamp being its position in the pass;
+    // writeSourcesBack() ends the level: a coarse level keeps its holes'
+    // sources apart until then.
     bool prepare(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
     void searchCell(QPoint position, int stamp);
+    void writeSourcesBack();
 
     // Whether a level tries the most random donors, the levels on which a
     // run without guide lines shares the search with a second thread.
@@ -83,6 +86,13 @@ private:
     // Asks for the cells at (x, y) and one lattice row above and below.
     void prefetchAround(int x, int y) const;
     void prefetchSurroundings(QPoint position) const;
+    // Lays out the sources of the level's lattice positions in the hole box
+    // side by side.
+    void gatherSources();
+    FillGrid::Position& sourceAt(int column, int row) const
+    {
+        return levelSources[size_t(column - sourceFirstColumn) + size_t(row - sourceFirstRow) * size_t(sourceColumns)];
+    }
     void collectNeighbourhood(int column, int row);
     void layOutFullSpiral();
     bool fullSpiralIsUsable(int column, int row) const;
@@ -170,6 +180,18 @@ private:
     int fullLatticeX[MaxNeighbours] = {};
     int fullLatticeY[MaxNeighbours] = {};
     bool neighbourhoodIsFullSpiral = false; // the offsets above are the full spiral's
+
+    // The sources of the lattice positions in the hole box, by lattice column
+    // and row. On a coarse level the grid's lie steps apart, a neighbourhood's
+    // touching a cache line each; here they are copied side by side for the
+    // level. Where the lattice is the grid, they are the grid's own.
+    std::vector<FillGrid::Position> sourceCopy;
+    FillGrid::Position* levelSources = nullptr;
+    bool sourcesCopied = false;
+    int sourceFirstColumn = 0;
+    int sourceFirstRow = 0;
+    int sourceColumns = 0;
+    int sourceRows = 0;
 
     int stepX = 1;
     int stepY = 1;

@@ -270,6 +270,7 @@ void TestLevelSolver::searchCell_Should_TakeFirstCandidate_When_NeighbourhoodIsE
     QVERIFY(solver.prepare(grid, cv::Mat(1, 10, CV_8UC3, cv::Scalar::all(0)), 0, 1));
 
     solver.searchCell(QPoint(27, 0), 0);
+    solver.writeSourcesBack();
 
     const FillCell filled = *grid.cellAt(27, 0);
     const int expectedSource = hasCurrentMatch ? currentMatch : firstDrawn;
