@@ -165,6 +165,18 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     return true;
 }
 
+// Calls visit(copied, inGrid) for every lattice position of the copy.
+template <typename Visit> void LevelSolver::forEachCopiedSource(Visit visit)
+{
+    const FillGrid::Box& box = grid->holeBox;
+    for (int j = 0; j < sourceRows; ++j) {
+        for (int i = 0; i < sourceColumns; ++i) {
+            visit(sourceCopy[size_t(i) + size_t(j) * size_t(sourceColumns)],
+                grid->sources[box.indexOf((sourceFirstColumn + i) * stepX, (sourceFirstRow + j) * stepY)]);
+        }
+    }
+}
+
 void LevelSolver::gatherSources()
 {
     // Every hole cell of the lattice lies in the hole box's span (not cut to
@@ -181,26 +193,14 @@ void LevelSolver::gatherSources()
         return;
     }
     sourceCopy.resize(size_t(sourceColumns) * size_t(sourceRows));
-    for (int j = 0; j < sourceRows; ++j) {
-        for (int i = 0; i < sourceColumns; ++i) {
-            sourceCopy[size_t(i) + size_t(j) * size_t(sourceColumns)]
-                = grid->sources[box.indexOf((sourceFirstColumn + i) * stepX, (sourceFirstRow + j) * stepY)];
-        }
-    }
     levelSources = sourceCopy.data();
+    forEachCopiedSource([](FillGrid::Position& copied, const FillGrid::Position& inGrid) { copied = inGrid; });
 }
 
 void LevelSolver::writeSourcesBack()
 {
-    if (!sourcesCopied)
-        return;
-    const FillGrid::Box& box = grid->holeBox;
-    for (int j = 0; j < sourceRows; ++j) {
-        for (int i = 0; i < sourceColumns; ++i) {
-            grid->sources[box.indexOf((sourceFirstColumn + i) * stepX, (sourceFirstRow + j) * stepY)]
-                = sourceCopy[size_t(i) + size_t(j) * size_t(sourceColumns)];
-        }
-    }
+    if (sourcesCopied)
+        forEachCopiedSource([](const FillGrid::Position& copied, FillGrid::Position& inGrid) { inGrid = copied; });
 }
 
 bool LevelSolver::collectLattice()

@@ -89,6 +89,7 @@ private:
     // Lays out the sources of the level's lattice positions in the hole box
     // side by side.
     void gatherSources();
+    template <typename Visit> void forEachCopiedSource(Visit visit);
     FillGrid::Position& sourceAt(int column, int row) const
     {
         return levelSources[size_t(column - sourceFirstColumn) + size_t(row - sourceFirstRow) * size_t(sourceColumns)];
