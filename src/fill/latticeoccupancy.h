@@ -40,6 +40,20 @@ public:
         return true;
     }
 
+    // The bits of ring r (1 to 7) around (column, row), which must lie in the
+    // lattice, in the order of the neighbourhood's spiral: the right side by
+    // rising rows, the bottom side leftwards, the left side by falling rows and
+    // the top side rightwards, 2 r positions each, bit 0 the right side's top.
+    quint64 ringInSpiralOrder(int column, int row, int r) const
+    {
+        const int side = 2 * r;
+        const quint64 right = run(&columnBits[size_t(column + r) * columnWords], row - r + 1, side);
+        const quint64 below = reversed(run(&rowBits[size_t(row + r) * rowWords], column - r, side), side);
+        const quint64 left = reversed(run(&columnBits[size_t(column - r) * columnWords], row - r, side), side);
+        const quint64 above = run(&rowBits[size_t(row - r) * rowWords], column - r + 1, side);
+        return right | below << side | left << (2 * side) | above << (3 * side);
+    }
+
     // Call visit(index) for each set position of a row or column from first to
     // last inclusive, in that direction, until visit returns false. Returns
     // false when visit stopped the scan.
@@ -53,6 +67,27 @@ public:
     }
 
 private:
+    // count (below 64) bits from position first on, first in bit 0.
+    static quint64 run(const quint64* bits, int first, int count)
+    {
+        const quint64* word = bits + (first >> 6);
+        const int shift = first & 63;
+        quint64 value = word[0] >> shift;
+        if (shift + count > 64)
+            value |= word[1] << (64 - shift);
+        return value & ((quint64(1) << count) - 1);
+    }
+
+    // The lowest count (at most 16) bits in reverse order.
+    static quint64 reversed(quint64 bits, int count)
+    {
+        bits = (bits & 0x5555) << 1 | (bits >> 1 & 0x5555);
+        bits = (bits & 0x3333) << 2 | (bits >> 2 & 0x3333);
+        bits = (bits & 0x0F0F) << 4 | (bits >> 4 & 0x0F0F);
+        bits = (bits & 0x00FF) << 8 | (bits >> 8 & 0x00FF);
+        return bits >> (16 - count);
+    }
+
     template <typename Visit> static bool scan(const quint64* bits, int first, int last, Visit& visit)
     {
         if (first <= last) {

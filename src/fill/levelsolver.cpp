@@ -160,7 +160,7 @@ bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelInd
     randomCount = triesMostDonors(levelIndex, levelCount) ? MaxRandomCount : 100;
     drawRandomDonors();
     markUsableCells();
-    layOutFullSpiral();
+    layOutSpiral();
     gatherSources();
     return true;
 }
@@ -550,10 +550,54 @@ void LevelSolver::collectNeighbourhood(int column, int row)
         collectFullSpiral(column, row);
         return;
     }
-    neighbourCount = 0;
-    walkSpiral(column, row);
+    if (!collectFromRings(column, row)) {
+        neighbourCount = 0;
+        walkSpiral(column, row);
+    }
     computeOffsets();
     neighbourhoodIsFullSpiral = false;
+}
+
+// Where the walk would end within the first SpiralRings rings, all in the
+// lattice, it takes their first maxNeighbours usable positions in spiral
+// order: the rings' occupancy bits are read at once, without a branch per
+// side and position.
+bool LevelSolver::collectFromRings(int column, int row)
+{
+    constexpr int r = SpiralRings;
+    if (!ringsFitLevel || column - r < 0 || column + r >= latticeCols || row - r < 0 || row + r >= latticeRows)
+        return false;
+    quint64 low = 0; // spiral positions 0 to 63
+    quint64 high = 0; // and from 64 on
+    for (int ring = 1, at = 0; ring <= SpiralRings; at += 8 * ring, ++ring) {
+        const quint64 bits = usable.ringInSpiralOrder(column, row, ring);
+        if (at < 64) {
+            low |= bits << at;
+            if (at > 0)
+                high |= bits >> (64 - at);
+        } else {
+            high |= bits << (at - 64);
+        }
+    }
+    if (qPopulationCount(low) + qPopulationCount(high) < uint(maxNeighbours))
+        return false;
+    const size_t centre = grid->indexOf(column * stepX, row * stepY);
+    int k = 0;
+    auto take = [&](quint64 bits, int first) {
+        for (; bits != 0 && k < maxNeighbours; bits &= bits - 1, ++k) {
+            const int i = first + int(qCountTrailingZeroBits(bits));
+            latticeX[k] = spiralLatticeX[i];
+            latticeY[k] = spiralLatticeY[i];
+            const size_t index = centre + spiralIndex[i];
+            neighbourWord[k] = grid->words[index];
+            if (guided)
+                neighbourGuide[k] = grid->guides[index];
+        }
+    };
+    take(low, 0);
+    take(high, 64);
+    neighbourCount = k;
+    return true;
 }
 
 // The walk only records what it finds; what the scoring reads is worked out
@@ -584,30 +628,32 @@ void LevelSolver::computeOffsets()
     maxOffsetY = maxY;
 }
 
-void LevelSolver::layOutFullSpiral()
+void LevelSolver::layOutSpiral()
 {
+    // The walk's own order, in a lattice where every position is usable.
+    int count = 0;
+    for (int r = 1; r <= SpiralRings; ++r) {
+        for (int y = -r + 1; y <= r; ++y, ++count)
+            spiralLatticeX[count] = r, spiralLatticeY[count] = y;
+        for (int x = r - 1; x >= -r; --x, ++count)
+            spiralLatticeX[count] = x, spiralLatticeY[count] = r;
+        for (int y = r - 1; y >= -r; --y, ++count)
+            spiralLatticeX[count] = -r, spiralLatticeY[count] = y;
+        for (int x = -r + 1; x <= r; ++x, ++count)
+            spiralLatticeX[count] = x, spiralLatticeY[count] = -r;
+    }
+    for (int k = 0; k < SpiralPositions; ++k)
+        spiralIndex[k] = ptrdiff_t(spiralLatticeX[k]) * stepX + ptrdiff_t(spiralLatticeY[k]) * stepY * grid->gridWidth;
+    // The walk looks at no more than levelCols * levelRows - 1 positions.
+    ringsFitLevel = qint64(levelCols) * levelRows - 1 >= SpiralPositions;
+
     // The rings that hold maxNeighbours positions: ring r has 8 r of them.
     int radius = 0;
     for (int positions = 0; positions < maxNeighbours; positions += 8 * radius)
         ++radius;
-    // The walk looks at no more than levelCols * levelRows - 1 positions.
     const int side = 2 * radius + 1;
     fullSpiralRadius = qint64(levelCols) * levelRows >= qint64(side) * side ? radius : -1;
     neighbourhoodIsFullSpiral = false;
-    if (fullSpiralRadius < 0)
-        return;
-    // The walk's own order, in a lattice where every position is usable.
-    int count = 0;
-    for (int r = 1; count < maxNeighbours; ++r) {
-        for (int y = -r + 1; y <= r && count < maxNeighbours; ++y, ++count)
-            fullLatticeX[count] = r, fullLatticeY[count] = y;
-        for (int x = r - 1; x >= -r && count < maxNeighbours; --x, ++count)
-            fullLatticeX[count] = x, fullLatticeY[count] = r;
-        for (int y = r - 1; y >= -r && count < maxNeighbours; --y, ++count)
-            fullLatticeX[count] = -r, fullLatticeY[count] = y;
-        for (int x = -r + 1; x <= r && count < maxNeighbours; ++x, ++count)
-            fullLatticeX[count] = x, fullLatticeY[count] = -r;
-    }
 }
 
 // Whether the walk from (column, row) would find exactly the full spiral:
@@ -634,8 +680,8 @@ void LevelSolver::collectFullSpiral(int column, int row)
 {
     if (!neighbourhoodIsFullSpiral) {
         neighbourCount = maxNeighbours;
-        std::copy_n(fullLatticeX, neighbourCount, latticeX);
-        std::copy_n(fullLatticeY, neighbourCount, latticeY);
+        std::copy_n(spiralLatticeX, neighbourCount, latticeX);
+        std::copy_n(spiralLatticeY, neighbourCount, latticeY);
         computeOffsets();
         neighbourhoodIsFullSpiral = true;
     }

@@ -95,7 +95,8 @@ private:
         return levelSources[size_t(column - sourceFirstColumn) + size_t(row - sourceFirstRow) * size_t(sourceColumns)];
     }
     void collectNeighbourhood(int column, int row);
-    void layOutFullSpiral();
+    void layOutSpiral();
+    bool collectFromRings(int column, int row);
     bool fullSpiralIsUsable(int column, int row) const;
     void collectFullSpiral(int column, int row);
     void computeOffsets();
@@ -174,12 +175,19 @@ private:
     int minOffsetY = 0;
     int maxOffsetY = 0;
 
+    // The spiral's positions in its first SpiralRings rings, in walk order:
+    // offsets in lattice positions and in the grid's words.
+    static constexpr int SpiralRings = 5;
+    static constexpr int SpiralPositions = 4 * SpiralRings * (SpiralRings + 1);
+    static_assert(SpiralPositions >= MaxNeighbours && SpiralPositions <= 128, "two words of ring bits");
+    int spiralLatticeX[SpiralPositions] = {};
+    int spiralLatticeY[SpiralPositions] = {};
+    ptrdiff_t spiralIndex[SpiralPositions] = {};
+    bool ringsFitLevel = false; // the walk may look at every position of those rings
     // Where every position near a hole is usable, its neighbourhood is the
     // first maxNeighbours positions of the spiral, the same for every such
-    // hole: laid out once per level, within fullSpiralRadius rings.
+    // hole, within fullSpiralRadius rings.
     int fullSpiralRadius = -1; // -1: the level has no room for it
-    int fullLatticeX[MaxNeighbours] = {};
-    int fullLatticeY[MaxNeighbours] = {};
     bool neighbourhoodIsFullSpiral = false; // the offsets above are the full spiral's
 
     // The sources of the lattice positions in the hole box, by lattice column

@@ -14,6 +14,8 @@ private slots:
     void allSetInRow_Should_AgreeWithEveryPosition();
     void scans_Should_VisitTheSetPositionsInDirection_data();
     void scans_Should_VisitTheSetPositionsInDirection();
+    void ringInSpiralOrder_Should_FollowTheWalksOrder_data();
+    void ringInSpiralOrder_Should_FollowTheWalksOrder();
 };
 
 void TestLatticeOccupancy::allSetInRow_Should_AgreeWithEveryPosition_data()
@@ -81,6 +83,57 @@ void TestLatticeOccupancy::scans_Should_VisitTheSetPositionsInDirection()
     QVERIFY(occupancy.scanColumn(5, first, last, [&](int y) { return alongColumn << y, true; }));
     QCOMPARE(alongRow, expected);
     QCOMPARE(alongColumn, expected);
+}
+
+void TestLatticeOccupancy::ringInSpiralOrder_Should_FollowTheWalksOrder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("ring");
+
+    // The sides are read as runs of a word or two: put them across the edges.
+    QTest::newRow("first ring inside a word") << 20 << 30 << 1;
+    QTest::newRow("first ring across a word's edge") << 64 << 63 << 1;
+    QTest::newRow("sides ending at a word's edge") << 60 << 59 << 4;
+    QTest::newRow("sides starting at a word's edge") << 69 << 70 << 5;
+    QTest::newRow("widest ring across two edges") << 127 << 64 << 7;
+    QTest::newRow("ring touching the lattice's edges") << 7 << 7 << 7;
+}
+
+void TestLatticeOccupancy::ringInSpiralOrder_Should_FollowTheWalksOrder()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, ring);
+
+    // An irregular pattern, so that a side read shifted or reversed differs.
+    constexpr int size = 200;
+    auto isSet = [](int x, int y) { return (x * 7 + y * 13 + x * y) % 5 < 2; };
+    LatticeOccupancy occupancy;
+    occupancy.reset(size, size, false);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (isSet(x, y))
+                occupancy.set(x, y);
+        }
+    }
+    // The ring's positions one by one, in the neighbourhood walk's order.
+    QVector<QPoint> positions;
+    for (int y = row - ring + 1; y <= row + ring; ++y)
+        positions << QPoint(column + ring, y);
+    for (int x = column + ring - 1; x >= column - ring; --x)
+        positions << QPoint(x, row + ring);
+    for (int y = row + ring - 1; y >= row - ring; --y)
+        positions << QPoint(column - ring, y);
+    for (int x = column - ring + 1; x <= column + ring; ++x)
+        positions << QPoint(x, row - ring);
+    quint64 expected = 0;
+    for (int i = 0; i < positions.size(); ++i) {
+        if (isSet(positions[i].x(), positions[i].y()))
+            expected |= quint64(1) << i;
+    }
+    QVERIFY(expected != 0);
+    QCOMPARE(occupancy.ringInSpiralOrder(column, row, ring), expected);
 }
 
 QTEST_APPLESS_MAIN(TestLatticeOccupancy)
