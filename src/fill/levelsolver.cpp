@@ -349,8 +349,9 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         scoreCandidate(current.x, current.y, best, bestPosition);
 
     // The propagated candidates lie anywhere in the donor area: find them all
-    // first and ask for their cells at once, so that their waits overlap
-    // instead of following one another; then score them in order.
+    // first and ask for the rows of their first entries (their own and the
+    // lattice rows beside it) at once, so that their waits overlap instead of
+    // following one another; then score them in order.
     int candidateCount = 0;
     for (int k = 0; k < neighbourCount; ++k) {
         // Only filled holes have a source.
@@ -365,7 +366,7 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         // other; its stamp would pass over the repeats anyway.
         if (candidateCount > 0 && propagated[candidateCount - 1].x == x && propagated[candidateCount - 1].y == y)
             continue;
-        prefetch(&grid->words[grid->indexOf(x, y)]);
+        prefetchAround(x, y);
         if (grid->donorBox.contains(x, y))
             prefetch(&grid->stamps[grid->donorBox.indexOf(x, y)]);
         propagated[candidateCount++] = { x, y };
