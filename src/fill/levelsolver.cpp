@@ -333,12 +333,13 @@ void LevelSolver::searchCell(QPoint position, int stamp)
     const int column = position.x() / stepX;
     const int row = position.y() / stepY;
     const size_t target = grid->indexOf(position.x(), position.y());
-    // The current match lies anywhere in the donor area: ask for its nearest
-    // rows now, so that they arrive while the neighbourhood is collected.
+    // The current match lies anywhere in the donor area and is scored in
+    // full: ask for the rows its neighbourhood will most likely cover now,
+    // so that they arrive while the neighbourhood is collected.
     FillGrid::Position& source = sourceAt(column, row);
     const FillGrid::Position current = source;
     if (current.x != -1)
-        prefetchAround(current.x, current.y);
+        prefetchAround(current.x, current.y, std::max(fullSpiralRadius, 1));
     collectNeighbourhood(column, row);
     const bool inWindows = !guided && findWindowEntries();
     const bool partnerPosted = inWindows && postPartnerShare();
@@ -366,7 +367,7 @@ void LevelSolver::searchCell(QPoint position, int stamp)
         // other; its stamp would pass over the repeats anyway.
         if (candidateCount > 0 && propagated[candidateCount - 1].x == x && propagated[candidateCount - 1].y == y)
             continue;
-        prefetchAround(x, y);
+        prefetchAround(x, y, 1);
         if (grid->donorBox.contains(x, y))
             prefetch(&grid->stamps[grid->donorBox.indexOf(x, y)]);
         propagated[candidateCount++] = { x, y };
@@ -517,9 +518,9 @@ void LevelSolver::prefetchSurroundings(QPoint position) const
     }
 }
 
-void LevelSolver::prefetchAround(int x, int y) const
+void LevelSolver::prefetchAround(int x, int y, int rows) const
 {
-    for (int dy = -1; dy <= 1; ++dy) {
+    for (int dy = -rows; dy <= rows; ++dy) {
         const int cellY = y + dy * stepY;
         if (cellY >= 0 && cellY < grid->gridHeight)
             prefetch(&grid->words[grid->indexOf(x, cellY)]);

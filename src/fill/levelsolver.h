@@ -83,8 +83,8 @@ private:
     void drawRandomDonors();
     void markUsableCells();
     void prefetchCandidate(int i) const;
-    // Asks for the cells at (x, y) and one lattice row above and below.
-    void prefetchAround(int x, int y) const;
+    // Asks for the cells at (x, y) and rows lattice rows above and below.
+    void prefetchAround(int x, int y, int rows) const;
     void prefetchSurroundings(QPoint position) const;
     // Lays out the sources of the level's lattice positions in the hole box
     // side by side.
