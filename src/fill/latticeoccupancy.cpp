@@ -1,10 +1,10 @@
 #include "latticeoccupancy.h"
 
-void LatticeOccupancy::reset(int columns, int rows, bool allSet)
+void LatticeOccupancy::reset(int columnCount, int rowCount, bool allSet)
 {
     const quint64 fill = allSet ? ~quint64(0) : 0;
-    rowWords = (size_t(columns) + 63) / 64;
-    columnWords = (size_t(rows) + 63) / 64;
-    rowBits.assign(rowWords * size_t(rows), fill);
-    columnBits.assign(columnWords * size_t(columns), fill);
+    columns = size_t(columnCount);
+    rows = size_t(rowCount);
+    rowBits.assign((columns + 63) / 64 * rows, fill);
+    columnBits.assign((rows + 63) / 64 * columns, fill);
 }

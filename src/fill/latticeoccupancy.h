@@ -9,25 +9,28 @@
 // position, kept twice: along every lattice row and along every lattice column.
 // The neighbourhood walk scans a side of a ring as a run of bits, 64 positions
 // per word, so the empty interior of a large unfilled selection costs little.
+// The words that hold the same 64 columns of neighbouring rows lie side by side
+// (and likewise for columns), so the rings around a position are a few cache
+// lines, not a line per row and column.
 class LatticeOccupancy {
 public:
     // Every position set when allSet, else none.
-    void reset(int columns, int rows, bool allSet);
+    void reset(int columnCount, int rowCount, bool allSet);
     void set(int column, int row)
     {
-        rowBits[size_t(row) * rowWords + size_t(column >> 6)] |= quint64(1) << (column & 63);
-        columnBits[size_t(column) * columnWords + size_t(row >> 6)] |= quint64(1) << (row & 63);
+        rowBits[size_t(column >> 6) * rows + size_t(row)] |= quint64(1) << (column & 63);
+        columnBits[size_t(row >> 6) * columns + size_t(column)] |= quint64(1) << (row & 63);
     }
     void clear(int column, int row)
     {
-        rowBits[size_t(row) * rowWords + size_t(column >> 6)] &= ~(quint64(1) << (column & 63));
-        columnBits[size_t(column) * columnWords + size_t(row >> 6)] &= ~(quint64(1) << (row & 63));
+        rowBits[size_t(column >> 6) * rows + size_t(row)] &= ~(quint64(1) << (column & 63));
+        columnBits[size_t(row >> 6) * columns + size_t(column)] &= ~(quint64(1) << (row & 63));
     }
 
     // Whether every position of a row from first to last inclusive (first <= last) is set.
     bool allSetInRow(int row, int first, int last) const
     {
-        const quint64* bits = &rowBits[size_t(row) * rowWords];
+        const Line bits = rowLine(row);
         for (int word = first >> 6; word <= last >> 6; ++word) {
             quint64 wanted = ~quint64(0);
             if (word == first >> 6)
@@ -47,10 +50,10 @@ public:
     quint64 ringInSpiralOrder(int column, int row, int r) const
     {
         const int side = 2 * r;
-        const quint64 right = run(&columnBits[size_t(column + r) * columnWords], row - r + 1, side);
-        const quint64 below = reversed(run(&rowBits[size_t(row + r) * rowWords], column - r, side), side);
-        const quint64 left = reversed(run(&columnBits[size_t(column - r) * columnWords], row - r, side), side);
-        const quint64 above = run(&rowBits[size_t(row - r) * rowWords], column - r + 1, side);
+        const quint64 right = run(columnLine(column + r), row - r + 1, side);
+        const quint64 below = reversed(run(rowLine(row + r), column - r, side), side);
+        const quint64 left = reversed(run(columnLine(column - r), row - r, side), side);
+        const quint64 above = run(rowLine(row - r), column - r + 1, side);
         return right | below << side | left << (2 * side) | above << (3 * side);
     }
 
@@ -59,22 +62,40 @@ public:
     // false when visit stopped the scan.
     template <typename Visit> bool scanRow(int row, int first, int last, Visit&& visit) const
     {
-        return scan(&rowBits[size_t(row) * rowWords], first, last, visit);
+        return scan(rowLine(row), first, last, visit);
     }
     template <typename Visit> bool scanColumn(int column, int first, int last, Visit&& visit) const
     {
-        return scan(&columnBits[size_t(column) * columnWords], first, last, visit);
+        return scan(columnLine(column), first, last, visit);
     }
 
 private:
-    // count (below 64) bits from position first on, first in bit 0.
-    static quint64 run(const quint64* bits, int first, int count)
+    // The words of one row or column, stride apart.
+    struct Line {
+        const quint64* first;
+        size_t stride;
+        quint64 operator[](int word) const
+        {
+            return first[size_t(word) * stride];
+        }
+    };
+    Line rowLine(int row) const
     {
-        const quint64* word = bits + (first >> 6);
+        return { &rowBits[size_t(row)], rows };
+    }
+    Line columnLine(int column) const
+    {
+        return { &columnBits[size_t(column)], columns };
+    }
+
+    // count (below 64) bits from position first on, first in bit 0.
+    static quint64 run(Line bits, int first, int count)
+    {
+        const int word = first >> 6;
         const int shift = first & 63;
-        quint64 value = word[0] >> shift;
+        quint64 value = bits[word] >> shift;
         if (shift + count > 64)
-            value |= word[1] << (64 - shift);
+            value |= bits[word + 1] << (64 - shift);
         return value & ((quint64(1) << count) - 1);
     }
 
@@ -88,7 +109,7 @@ private:
         return bits >> (16 - count);
     }
 
-    template <typename Visit> static bool scan(const quint64* bits, int first, int last, Visit& visit)
+    template <typename Visit> static bool scan(Line bits, int first, int last, Visit& visit)
     {
         if (first <= last) {
             int word = first >> 6;
@@ -125,8 +146,8 @@ private:
         }
     }
 
-    size_t rowWords = 0;
-    size_t columnWords = 0;
+    size_t columns = 0;
+    size_t rows = 0;
     std::vector<quint64> rowBits;
     std::vector<quint64> columnBits;
 };
