@@ -410,6 +410,10 @@ void LevelSolver::searchCell(QPoint position, int stamp)
 
 bool LevelSolver::findWindowEntries()
 {
+    // The full spiral's slots stay from the last hole that had it, as its offsets do.
+    if (neighbourhoodIsFullSpiral && windowSlotsAreFullSpirals)
+        return windowEntryCount > 0;
+    windowSlotsAreFullSpirals = neighbourhoodIsFullSpiral;
     windowsHeld = 0;
     while (windowsHeld < neighbourCount) {
         const int slot = DonorWindows::slotOf(latticeX[windowsHeld], latticeY[windowsHeld]);
@@ -656,6 +660,7 @@ void LevelSolver::layOutSpiral()
     const int side = 2 * radius + 1;
     fullSpiralRadius = qint64(levelCols) * levelRows >= qint64(side) * side ? radius : -1;
     neighbourhoodIsFullSpiral = false;
+    windowSlotsAreFullSpirals = false;
 }
 
 // Whether the walk from (column, row) would find exactly the full spiral:

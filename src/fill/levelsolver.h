@@ -168,6 +168,7 @@ private:
     int windowSlots[MaxNeighbours] = {};
     int windowsHeld = 0;
     int windowEntryCount = 0;
+    bool windowSlotsAreFullSpirals = false; // found for the full spiral on this level
     FillGrid::Position propagated[MaxNeighbours] = {}; // the neighbours' sources shifted by their offsets
     // Bounding box of the offsets: a candidate whose box lies in the grid needs no per-cell test.
     int minOffsetX = 0;
