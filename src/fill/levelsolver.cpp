@@ -585,8 +585,6 @@ bool LevelSolver::collectFromRings(int column, int row)
             high |= bits << (at - 64);
         }
     }
-    if (qPopulationCount(low) + qPopulationCount(high) < uint(maxNeighbours))
-        return false;
     const size_t centre = grid->indexOf(column * stepX, row * stepY);
     int k = 0;
     auto take = [&](quint64 bits, int first) {
@@ -602,6 +600,9 @@ bool LevelSolver::collectFromRings(int column, int row)
     };
     take(low, 0);
     take(high, 64);
+    // Too few usable positions: the walk goes on beyond these rings.
+    if (k < maxNeighbours)
+        return false;
     neighbourCount = k;
     return true;
 }
