@@ -41,7 +41,20 @@ QImage selectionWords(FillSelection::Picture picture, const QString& path, const
 
 bool isSet(QRgb word)
 {
-    return qAlpha(word) != 0 && (word & 0x00FFFFFF) != 0;
+    return (qAlpha(word) != 0) & ((word & 0x00FFFFFF) != 0);
+}
+
+// One row of markLayer(); whether any word of it was set. Branch-free, so that
+// the loop vectorises.
+template <bool Excluding> bool markRow(QRgb* words, const QRgb* excluded, int width, QRgb value)
+{
+    QRgb anySet = 0;
+    for (int x = 0; x < width; ++x) {
+        const QRgb set = QRgb(isSet(words[x])) & QRgb(!Excluding || excluded[x] == 0);
+        words[x] = value & (0u - set);
+        anySet |= set;
+    }
+    return anySet != 0;
 }
 
 QImage zeroedLayer(const QSize& size)
@@ -58,17 +71,23 @@ QImage zeroedLayer(const QSize& size)
 QRect markLayer(QImage* picture, QRgb value, const QImage* exclude)
 {
     ContentBounds bounds;
+    const int width = picture->width();
     for (int y = 0; y < picture->height(); ++y) {
         const auto* excluded = exclude ? reinterpret_cast<const QRgb*>(exclude->constScanLine(y)) : nullptr;
         auto* words = reinterpret_cast<QRgb*>(picture->scanLine(y));
-        for (int x = 0; x < picture->width(); ++x) {
-            if (!isSet(words[x]) || (excluded && excluded[x] != 0)) {
-                words[x] = 0;
-                continue;
-            }
-            words[x] = value;
-            bounds.add(x, y);
-        }
+        const bool anySet
+            = excluded ? markRow<true>(words, excluded, width, value) : markRow<false>(words, excluded, width, value);
+        // The bounds grow once per row.
+        if (!anySet)
+            continue;
+        int first = 0;
+        while (words[first] == 0)
+            ++first;
+        int last = width - 1;
+        while (words[last] == 0)
+            --last;
+        bounds.add(first, y);
+        bounds.add(last, y);
     }
     return bounds.rect();
 }
