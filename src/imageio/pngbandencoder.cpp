@@ -45,14 +45,22 @@ qint64 filteredRowBytes(const QImage& image)
 void readRow(const QImage& image, int y, uchar* bytes)
 {
     const auto* words = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const bool alpha = hasAlpha(image);
-    for (int x = 0; x < image.width(); ++x) {
+    const int width = image.width();
+    if (hasAlpha(image)) {
+        for (int x = 0; x < width; ++x, bytes += 4) {
+            const QRgb word = words[x];
+            bytes[0] = uchar(qRed(word));
+            bytes[1] = uchar(qGreen(word));
+            bytes[2] = uchar(qBlue(word));
+            bytes[3] = uchar(qAlpha(word));
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x, bytes += 3) {
         const QRgb word = words[x];
-        *bytes++ = uchar(qRed(word));
-        *bytes++ = uchar(qGreen(word));
-        *bytes++ = uchar(qBlue(word));
-        if (alpha)
-            *bytes++ = uchar(qAlpha(word));
+        bytes[0] = uchar(qRed(word));
+        bytes[1] = uchar(qGreen(word));
+        bytes[2] = uchar(qBlue(word));
     }
 }
 
