@@ -65,9 +65,9 @@ QImage zeroedLayer(const QSize& size)
     return layer;
 }
 
-// Turns the words of a selection picture into a layer in place: value where
-// the picture is set and exclude (if given) is 0, 0 elsewhere. Returns the
-// bounding rectangle of the value words.
+// Turns the words of a selection picture into a layer in place: value (not 0)
+// where the picture is set and exclude (if given) is 0, 0 elsewhere. Returns
+// the bounding rectangle of the value words.
 QRect markLayer(QImage* picture, QRgb value, const QImage* exclude)
 {
     ContentBounds bounds;
