@@ -2,6 +2,7 @@
 
 #include "fillgrid.h"
 #include "flagonexit.h"
+#include "levelseeder.h"
 #include "levelsolver.h"
 
 #include <QDebug>
@@ -104,6 +105,7 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
 
         levelProgress.store(1, std::memory_order_relaxed);
         levelsDone.store(0, std::memory_order_relaxed);
+        cv::Size coarserSize;
         for (int j = levelCount - 1; j >= 0; --j) {
             if (!input.secondThread || input.guideLineCount > 0 || !LevelSolver::triesMostDonors(j, levelCount))
                 secondThreadFree.set();
@@ -111,10 +113,13 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             if (input.guideLineCount > 0)
                 solver.guideWeight = 10.0;
             grid.resampleFrom(levels[j]);
+            if (input.method == FillMethod::Detailed && j < levelCount - 1)
+                LevelSeeder::seed(grid, input.maskRect, levels[j].size(), coarserSize);
             solver.variant = input.variant;
             solver.progress = &levelProgress;
             solver.secondThread = input.secondThread;
             solver.solve(grid, levels[j], j, levelCount);
+            coarserSize = levels[j].size();
             levels[j].release();
             levelsDone.fetch_add(1, std::memory_order_relaxed);
             levelProgress.store(1, std::memory_order_relaxed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fillmethod.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -16,6 +18,7 @@ struct FillInput {
     int levelCount = 1; // pyramid levels, see fillLevelCount()
     int guideLineCount = 0; // at least one: guide colours weigh 10 times the photo's
     int variant = 0; // 0 for the usual fill, 1, 2, ... for others (fillvariant)
+    FillMethod method = FillMethod::Classic;
     bool debugTiming = false; // log "Vellify took: N  milliseconds. " when set
     // A second thread may share the search where the machine has a second
     // processor; off where other fills already use them all. Same pixels either way.
