@@ -1,5 +1,6 @@
 # Shared by check-exact.sh and process-bench.sh (sourced, not run): finds the
-# build's programs and makes the input files of the real-photo workloads.
+# build's programs, makes the input files of the real-photo workloads and
+# names the fill method to a program.
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo_dir=$(dirname "$bench_dir")
@@ -26,4 +27,16 @@ bench_inputs_folder() {
         "$(bench_find_program "$build" bench_inputs)" "$photos" "$inputs" >&2
     fi
     echo "$inputs"
+}
+
+# Prints the arguments that make the vellify-fill $1 fill with the method $2
+# (detailed or classic): none for a build from before --method, which fills
+# classic only; for such a build and detailed it fails.
+bench_method_arguments() {
+    if "$1" --help | grep -q -- '--method'; then
+        echo "--method $2"
+    elif [ "$2" != classic ]; then
+        echo "$1 has no --method: it fills classic only" >&2
+        return 1
+    fi
 }

@@ -3,22 +3,25 @@
 # real-photo workload: JPEG to JPEG (quality 90) byte for byte, PNG to PNG
 # pixel for pixel (ImageMagick's compare counts the differing pixels; how the
 # PNG file is filtered and compressed may change between builds).
-#   bench/check-exact.sh --old PATH [--new PATH] [--build DIR] [--only SUBSTRING]
+#   bench/check-exact.sh --old PATH [--new PATH] [--build DIR] [--only SUBSTRING] [--method M]
 # --old is the vellify-fill to compare with (a build of an earlier commit);
-# --new defaults to the one in the build folder (default: build). The photos
+# --new defaults to the one in the build folder (default: build). Both fill
+# with the method M (default classic, the one whose pixels never change; a
+# build from before --method fills classic). The photos
 # and the workloads' files are made as for process-bench.sh. Exits 1 when any
 # output differs or either build fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/benchsupport.sh"
 
-old="" new="" build="$repo_dir/build" only=""
+old="" new="" build="$repo_dir/build" only="" method=classic
 while [ $# -gt 0 ]; do
     case "$1" in
         --old) old=$2; shift 2 ;;
         --new) new=$2; shift 2 ;;
         --build) build=$2; shift 2 ;;
         --only) only=$2; shift 2 ;;
-        *) echo "usage: bench/check-exact.sh --old PATH [--new PATH] [--build DIR] [--only SUBSTRING]" >&2; exit 2 ;;
+        --method) method=$2; shift 2 ;;
+        *) echo "usage: bench/check-exact.sh --old PATH [--new PATH] [--build DIR] [--only SUBSTRING] [--method M]" >&2; exit 2 ;;
     esac
 done
 if [ -z "$old" ]; then
@@ -26,6 +29,8 @@ if [ -z "$old" ]; then
     exit 2
 fi
 [ -n "$new" ] || new=$(bench_find_program "$build" vellify-fill)
+oldMethod=$(bench_method_arguments "$old" "$method")
+newMethod=$(bench_method_arguments "$new" "$method")
 inputs=$(bench_inputs_folder "$build")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -51,10 +56,10 @@ while read -r name photo arguments; do
         [ "$format" = jpg ] && extra=(--quality 90)
         verdict=identical
         for side in old new; do
-            program=$old
-            [ "$side" = new ] && program=$new
-            # shellcheck disable=SC2086 # the workload's arguments are words
-            if ! "$program" --quiet --mask "$inputs/$name.mask.png" $arguments "${extra[@]}" \
+            program=$old methodArguments=$oldMethod
+            [ "$side" = new ] && program=$new methodArguments=$newMethod
+            # shellcheck disable=SC2086 # the workload's and the method's arguments are words
+            if ! "$program" --quiet $methodArguments --mask "$inputs/$name.mask.png" $arguments "${extra[@]}" \
                 "$inputs/$photo.$format" "$out/$side.$format"; then
                 verdict="FAILED ($side)"
             fi

@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>الإبقاء على المناطق غير المعدّلة في صور JPEG كما هي تمامًا</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>طريقة الملء</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>مفصّلة (تحافظ على الملمس)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>كلاسيكية (الأصلية، الأسرع)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>

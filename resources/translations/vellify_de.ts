@@ -497,6 +497,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Unveränderte Bereiche von JPEG-Fotos exakt beibehalten</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Detailliert (erhält die Textur)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Klassisch (das Original, am schnellsten)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

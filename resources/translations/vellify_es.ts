@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>Conservar exactamente las zonas sin cambios de las fotos JPEG</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Método de relleno</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Detallado (conserva la textura)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Clásico (el original, el más rápido)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

@@ -497,6 +497,18 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Conserver à l&apos;identique les zones non modifiées des photos JPEG</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Méthode de remplissage</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Détaillée (conserve la texture)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Classique (l&apos;originale, la plus rapide)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>

@@ -497,6 +497,18 @@ Salvare le modifiche?</translation>
         <translation>Mantieni esattamente le aree non modificate delle foto JPEG</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Metodo di riempimento</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Dettagliato (mantiene la texture)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Classico (l&apos;originale, il più veloce)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>

@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>JPEG 写真の変更していない部分をそのまま保持する</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>塗りつぶし方法</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>詳細（質感を保持）</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>クラシック（従来の方式、最速）</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>

@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>JPEG 사진에서 변경되지 않은 영역을 그대로 유지</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>채우기 방식</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>정밀 (질감 유지)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>클래식 (기존 방식, 가장 빠름)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>

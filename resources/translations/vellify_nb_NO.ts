@@ -497,6 +497,18 @@ Vil du lagre endringene?</translation>
         <translation>Behold uendrede områder i JPEG-bilder nøyaktig</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Fyllmetode</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Detaljert (bevarer teksturen)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Klassisk (den opprinnelige, raskest)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>

@@ -497,6 +497,18 @@ Deseja salvar as alterações?</translation>
         <translation>Manter exatamente as áreas não alteradas das fotos JPEG</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Método de preenchimento</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Detalhado (preserva a textura)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Clássico (o original, o mais rápido)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>Сохранять неизменённые области JPEG-фотографий в точности</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Метод заполнения</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Детальный (сохраняет текстуру)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Классический (исходный, самый быстрый)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>

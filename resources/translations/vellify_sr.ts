@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>Тачно сачувај непромењене области JPEG фотографија</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Метод попуњавања</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Детаљан (чува текстуру)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Класичан (изворни, најбржи)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
     </message>

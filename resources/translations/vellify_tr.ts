@@ -497,6 +497,18 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <translation>JPEG Fotoğraflarının Değişmeyen Alanlarını Aynen Koru</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>Dolgu Yöntemi</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>Ayrıntılı (dokuyu korur)</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>Klasik (özgün yöntem, en hızlı)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>

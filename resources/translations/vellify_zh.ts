@@ -497,6 +497,18 @@ Do you want to save your changes?</source>
         <translation>完全保留 JPEG 照片中未更改的区域</translation>
     </message>
     <message>
+        <source>Fill method</source>
+        <translation>填充方法</translation>
+    </message>
+    <message>
+        <source>Detailed (keeps the texture)</source>
+        <translation>精细（保留纹理）</translation>
+    </message>
+    <message>
+        <source>Classic (the original, fastest)</source>
+        <translation>经典（原始方法，最快）</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

@@ -97,6 +97,9 @@ public:
     // Save keeps the unchanged areas of a photo opened from a JPEG file
     // exactly when it saves it as a JPEG.
     bool keepUnchangedJpegAreas;
+    // The method of every fill the window makes: Vellify, Try Another Fill
+    // and any other tool that fills with the user's choice read it here.
+    FillMethod fillMethod;
     // The locale read at start-up, whose language the texts are in until the
     // next start.
     QString runningLocale;

@@ -144,6 +144,7 @@ bool MainWindow::startFill(int variant)
     fillInput.levelCount = levelCount;
     fillInput.guideLineCount = canvas->lines.size();
     fillInput.variant = variant;
+    fillInput.method = fillMethod;
     fillInput.debugTiming = debugTiming;
     fillOutput = FillOutput();
     fillOutputReady.store(false, std::memory_order_relaxed);

@@ -19,6 +19,18 @@
 #include <QSettings>
 #include <QSlider>
 
+namespace {
+
+// What a store without a valid "FillMethod" gives.
+constexpr FillMethod DefaultFillMethod = FillMethod::Classic;
+
+FillMethod storedFillMethod(const QVariant& value)
+{
+    return fillMethodFromName(value.toString()).value_or(DefaultFillMethod);
+}
+
+}
+
 void MainWindow::createPreferencesActions()
 {
     preferencesAct = makeAction(tr("Preferences"), tr("Changes the general program settings"));
@@ -51,6 +63,7 @@ void MainWindow::readSettings()
     restoreHelpBar(settings.value(QStringLiteral("ShowHelpBar"), true).toBool());
     keepUnchangedJpegAreas = settings.value(QStringLiteral("KeepUnchangedJpegAreas"), true).toBool();
     selectionPixels = storedSelectionPixels(settings.value(QStringLiteral("SelectionPixels"), 5).toInt());
+    fillMethod = storedFillMethod(settings.value(QStringLiteral("FillMethod")));
     settings.endGroup();
     qualityDlg->qualityBox->slider->setValue(defaultQuality);
 }
@@ -70,6 +83,7 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("ShowHelpBar"), helpDock->isVisibleTo(this));
     settings.setValue(QStringLiteral("KeepUnchangedJpegAreas"), keepUnchangedJpegAreas);
     settings.setValue(QStringLiteral("SelectionPixels"), selectionPixels);
+    settings.setValue(QStringLiteral("FillMethod"), fillMethodName(fillMethod));
     settings.endGroup();
 }
 
@@ -78,11 +92,13 @@ void MainWindow::settings()
     settingsDlg->selectLocale(locale);
     settingsDlg->autoAdjustCheckBox->setChecked(autoAdjustMarkerSize);
     settingsDlg->keepJpegAreasCheckBox->setChecked(keepUnchangedJpegAreas);
+    settingsDlg->selectFillMethod(fillMethodName(fillMethod));
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     locale = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheckBox->isChecked();
     keepUnchangedJpegAreas = settingsDlg->keepJpegAreasCheckBox->isChecked();
+    fillMethod = storedFillMethod(settingsDlg->selectedFillMethod());
     writeSettings();
     // The texts are translated once, at start-up.
     if (startup::catalogueFile(locale) != startup::catalogueFile(runningLocale))

@@ -31,12 +31,14 @@ bool hasFolderSeparator(const QString& text)
 QString FillOptions::usage()
 {
     return QStringLiteral(
-        "Usage: vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] "
-        "[--variant N] [--quiet] INPUT OUTPUT\n"
+        "Usage: vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--method M] "
+        "[--quality N]\n"
+        "                    [--variant N] [--quiet] INPUT OUTPUT\n"
         "       vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... --output-dir DIR\n"
-        "                    [--suffix TEXT] [--jobs N] [--skip-existing] [--quality N] [--quiet] INPUT...\n"
+        "                    [--suffix TEXT] [--jobs N] [--skip-existing] [--method M] [--quality N] [--quiet]\n"
+        "                    INPUT...\n"
         "       vellify-fill --batch LIST [--output-dir DIR] [--guide X1,Y1,X2,Y2]... [--jobs N]\n"
-        "                    [--skip-existing] [--quality N] [--quiet]\n"
+        "                    [--skip-existing] [--method M] [--quality N] [--quiet]\n"
         "\n"
         "Removes the selected object from the photo INPUT and writes the result to OUTPUT,\n"
         "in the format its suffix names, with the photo's Exif data. When INPUT and OUTPUT\n"
@@ -66,6 +68,10 @@ QString FillOptions::usage()
         "                     (default: an area around each selected object)\n"
         "  --guide X1,Y1,X2,Y2  a guide line in photo pixels where the background changes;\n"
         "                     may be given several times\n"
+        "  --method M         how the selection is filled:\n"
+        "                     detailed  keeps the texture of the background\n"
+        "                     classic   the original fill: the exact reference result,\n"
+        "                               and the fastest (default)\n"
         "  --quality N        JPEG quality 0 to 100 (default 85); encodes the whole photo\n"
         "                     anew, also where the unchanged blocks could be kept\n"
         "  --variant N        another fill of the same selection, N = 1, 2, ...; the same\n"
@@ -90,6 +96,7 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
     const QCommandLineOption guide(QStringLiteral("guide"), QString(), QStringLiteral("X1,Y1,X2,Y2"));
     const QCommandLineOption quality(QStringLiteral("quality"), QString(), QStringLiteral("N"));
     const QCommandLineOption variant(QStringLiteral("variant"), QString(), QStringLiteral("N"));
+    const QCommandLineOption method(QStringLiteral("method"), QString(), QStringLiteral("M"));
     const QCommandLineOption quiet(QStringLiteral("quiet"));
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption outputDir(QStringLiteral("output-dir"), QString(), QStringLiteral("DIR"));
@@ -98,7 +105,7 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
     const QCommandLineOption jobs(QStringLiteral("jobs"), QString(), QStringLiteral("N"));
     const QCommandLineOption skipExisting(QStringLiteral("skip-existing"));
     parser.addOptions(
-        { mask, donor, guide, quality, variant, quiet, help, outputDir, suffix, batch, jobs, skipExisting });
+        { mask, donor, guide, quality, variant, method, quiet, help, outputDir, suffix, batch, jobs, skipExisting });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -179,6 +186,14 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
             *error = QStringLiteral("bad --variant '%1': expected a number from 0 up").arg(parser.value(variant));
             return false;
         }
+    }
+    if (parser.isSet(method)) {
+        const std::optional<FillMethod> named = fillMethodFromName(parser.value(method));
+        if (!named) {
+            *error = QStringLiteral("bad --method '%1': expected detailed or classic").arg(parser.value(method));
+            return false;
+        }
+        options->method = *named;
     }
     for (const QString& text : parser.values(guide)) {
         QLine line;

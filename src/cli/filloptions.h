@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fillmethod.h"
+
 #include <QLine>
 #include <QString>
 #include <QStringList>
@@ -7,11 +9,13 @@
 
 // The command line of vellify-fill, in one of three forms:
 //
-//   vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--quality N] [--quiet] INPUT OUTPUT
+//   vellify-fill --mask MASK [--donor DONOR] [--guide X1,Y1,X2,Y2]... [--method M] [--quality N] [--variant N]
+//                [--quiet] INPUT OUTPUT
 //   vellify-fill --mask MASK [--donor DONOR] [--guide ...]... --output-dir DIR [--suffix TEXT] [batch options] INPUT...
 //   vellify-fill --batch LIST [--output-dir DIR] [--guide ...]... [batch options]
 //
-// with the batch options --jobs N, --skip-existing, --quality N and --quiet.
+// with the batch options --jobs N, --skip-existing, --method M, --quality N,
+// --variant N and --quiet.
 class FillOptions {
 public:
     enum class Form {
@@ -31,6 +35,8 @@ public:
     bool keepUnchangedJpegAreas = true;
     // Which fill: 0 the usual one, N the program's N-th "Try Another Fill".
     int variant = 0;
+    // --method detailed or classic.
+    FillMethod method = FillMethod::Classic;
     bool quiet = false;
     bool help = false;
 

@@ -39,7 +39,8 @@ FillOutput runQuietly(const FillInput& input, const std::atomic<bool>& stop, boo
 int fillOnePhoto(const FillOptions& options, QTextStream& errors, bool showProgress)
 {
     const std::atomic<bool> neverCancelled(false);
-    const PhotoFill photoFill(options.guides, options.variant, options.quality, options.keepUnchangedJpegAreas);
+    const PhotoFill photoFill(
+        options.guides, options.variant, options.method, options.quality, options.keepUnchangedJpegAreas);
     const PhotoOutcome outcome = photoFill.fill(
         { options.inputs.first(), options.output, options.mask, options.donor }, [&](const FillInput& input) {
             return showProgress ? FillProgressBar::runFill(input, errors) : runQuietly(input, neverCancelled);
@@ -100,7 +101,8 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
         return HeadlessFill::Failure;
     }
 
-    const PhotoFill photoFill(options.guides, options.variant, options.quality, options.keepUnchangedJpegAreas, shared);
+    const PhotoFill photoFill(
+        options.guides, options.variant, options.method, options.quality, options.keepUnchangedJpegAreas, shared);
     const StopSignal stopSignal;
     const std::atomic<bool>& stop = StopSignal::requested();
     BatchScheduler scheduler(

@@ -166,10 +166,11 @@ PhotoOutcome otherSizeThanMask(const QSize& photoSize, const FillSelection& sele
 
 }
 
-PhotoFill::PhotoFill(QVector<QLine> guides, int variant, int quality, bool keepUnchangedJpegAreas,
+PhotoFill::PhotoFill(QVector<QLine> guides, int variant, FillMethod method, int quality, bool keepUnchangedJpegAreas,
     std::shared_ptr<const FillSelection> shared)
     : guides(std::move(guides))
     , variant(variant)
+    , method(method)
     , quality(quality)
     , keepUnchangedJpegAreas(keepUnchangedJpegAreas)
     , shared(std::move(shared))
@@ -217,6 +218,7 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
         : std::make_shared<const FillSelection>(FillSelection::fromPictures(
             job.mask, std::move(maskPicture), job.donor, std::move(donorPicture), guides, variant, photo.size()));
     FillInput input = selection->inputFor(photo);
+    input.method = method;
     selection.reset();
 
     // Only the selection's rows change, and the row below them by its

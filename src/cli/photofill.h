@@ -33,8 +33,9 @@ public:
     // where that cannot be done. With shared, every photo is filled with that
     // selection and one of another size is skipped; without it, each job
     // names its own selection pictures.
-    // variant: 0 the usual fill, N the program's N-th "Try Another Fill".
-    PhotoFill(QVector<QLine> guides, int variant, int quality, bool keepUnchangedJpegAreas,
+    // variant: 0 the usual fill, N the program's N-th "Try Another Fill";
+    // method: how every photo is filled.
+    PhotoFill(QVector<QLine> guides, int variant, FillMethod method, int quality, bool keepUnchangedJpegAreas,
         std::shared_ptr<const FillSelection> shared = nullptr);
 
     // Fills job.input into job.output. Failed with a one-line message on any
@@ -53,6 +54,7 @@ private:
 
     QVector<QLine> guides;
     int variant;
+    FillMethod method;
     int quality;
     bool keepUnchangedJpegAreas;
     std::shared_ptr<const FillSelection> shared;

@@ -34,11 +34,15 @@ SettingsDlg::SettingsDlg(QWidget* parent)
     , languageCombo(new QComboBox(this))
     , autoAdjustCheckBox(new QCheckBox(this))
     , keepJpegAreasCheckBox(new QCheckBox(this))
+    , fillMethodCombo(new QComboBox(this))
 {
     auto* form = new QFormLayout;
     form->addRow(tr("Application Language"), languageCombo);
     form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheckBox);
     form->addRow(tr("Keep unchanged areas of JPEG photos exactly"), keepJpegAreasCheckBox);
+    form->addRow(tr("Fill method"), fillMethodCombo);
+    fillMethodCombo->addItem(tr("Detailed (keeps the texture)"), QStringLiteral("detailed"));
+    fillMethodCombo->addItem(tr("Classic (the original, fastest)"), QStringLiteral("classic"));
 
     languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
     const QString preselection = languagePart(QLocale::system().name());
@@ -92,4 +96,18 @@ bool SettingsDlg::selectLocale(const QString& code)
 QString SettingsDlg::selectedLocale() const
 {
     return languageCombo->currentData().toString();
+}
+
+bool SettingsDlg::selectFillMethod(const QString& name)
+{
+    const int index = fillMethodCombo->findData(name);
+    if (index < 0)
+        return false;
+    fillMethodCombo->setCurrentIndex(index);
+    return true;
+}
+
+QString SettingsDlg::selectedFillMethod() const
+{
+    return fillMethodCombo->currentData().toString();
 }

@@ -22,6 +22,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(QVector<QLine>)
+Q_DECLARE_METATYPE(FillMethod)
 
 namespace {
 
@@ -231,25 +232,34 @@ void TestFillJob::lateCancelClick_Should_NotCancelTheNextFill()
 
 void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels_data()
 {
+    QTest::addColumn<FillMethod>("method");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QVector<QLine>>("guides");
 
-    QTest::newRow("the usual fill") << 0 << QVector<QLine>();
-    QTest::newRow("first other fill") << 1 << QVector<QLine>();
-    QTest::newRow("second other fill") << 2 << QVector<QLine>();
-    // Variant 0's guide colours come from a rand() that the program never
-    // seeds, so only a fresh process would match it.
-    QTest::newRow("third other fill, guided") << 3 << QVector<QLine> { QLine(150, 40, 330, 260) };
+    for (const FillMethod method : { FillMethod::Classic, FillMethod::Detailed }) {
+        const QByteArray name = fillMethodName(method).toLatin1();
+        QTest::addRow("%s, the usual fill", name.constData()) << method << 0 << QVector<QLine>();
+        QTest::addRow("%s, first other fill", name.constData()) << method << 1 << QVector<QLine>();
+        QTest::addRow("%s, second other fill", name.constData()) << method << 2 << QVector<QLine>();
+        // Variant 0's guide colours come from a rand() that the program never
+        // seeds, so only a fresh process would match it.
+        QTest::addRow("%s, third other fill, guided", name.constData())
+            << method << 3 << QVector<QLine> { QLine(150, 40, 330, 260) };
+    }
 }
 
+// Vellify and Try Another Fill fill with the method of the preferences, as
+// the command does with that --method.
 void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels()
 {
+    QFETCH(FillMethod, method);
     QFETCH(int, variant);
     QFETCH(QVector<QLine>, guides);
     const QString photo = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
     const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
     const QString output = folder.filePath(QStringLiteral("headless.png"));
-    QStringList arguments { QStringLiteral("--quiet"), QStringLiteral("--mask"), mask };
+    QStringList arguments { QStringLiteral("--quiet"), QStringLiteral("--method"), fillMethodName(method),
+        QStringLiteral("--mask"), mask };
     if (variant > 0)
         arguments << QStringLiteral("--variant") << QString::number(variant);
     for (const QLine& line : guides)
@@ -260,6 +270,7 @@ void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels()
     QVERIFY(command.waitForFinished(120000));
     QCOMPARE(command.exitCode(), 0);
 
+    window->fillMethod = method;
     window->loadFile(photo);
     QImage selection(mask);
     window->canvas->loadMaskImage(&selection);

@@ -78,6 +78,8 @@ private slots:
     void jobs_Should_NotChangeTheFiles();
     void list_Should_FillTheGoodPhotosAndReportEachBadOne();
     void list_Should_BeReadFromStandardInput();
+    void method_Should_FillEveryPhotoOfABatch_data();
+    void method_Should_FillEveryPhotoOfABatch();
     void skipExisting_Should_FinishAKilledRun();
     void terminate_Should_StopCleanlyBetweenPhotos();
     void refusedBatch_Should_WriteNothing_data();
@@ -263,6 +265,46 @@ void TestBatchFill::list_Should_BeReadFromStandardInput()
     QCOMPARE(run.out, QByteArray("1 filled, 0 skipped, 0 failed\n"));
     QVERIFY(run.errors.isEmpty());
     QCOMPARE(QImage(results + QStringLiteral("/filled.png")).size(), QSize(451, 300));
+}
+
+void TestBatchFill::method_Should_FillEveryPhotoOfABatch_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<QString>("method");
+
+    for (const char* method : { "classic", "detailed" }) {
+        QTest::addRow("shared mask, %s", method) << false << QString::fromLatin1(method);
+        QTest::addRow("list, %s", method) << true << QString::fromLatin1(method);
+    }
+}
+
+// Both forms of a batch fill with the method and the variant given, as a
+// single call does.
+void TestBatchFill::method_Should_FillEveryPhotoOfABatch()
+{
+    QFETCH(bool, list);
+    QFETCH(QString, method);
+    const QString work = newFolder(QStringLiteral("method-") + method + (list ? "-list" : "-shared"));
+    const QString photo = work + QStringLiteral("/cat.png");
+    const QString mask = work + QStringLiteral("/mask.png");
+    QVERIFY(copyFixture("cat_451x300_rgb8_no_exif.png", photo));
+    QVERIFY(copyFixture(SharedMask, mask));
+    const QString results = newFolder(work.section(QLatin1Char('/'), -1) + QStringLiteral("-results"));
+    const QStringList fill = { QStringLiteral("--quiet"), QStringLiteral("--method"), method,
+        QStringLiteral("--variant"), QStringLiteral("2") };
+    const QString single = folder.filePath(QStringLiteral("single-") + method + QStringLiteral(".png"));
+    QCOMPARE(runCommand(fill + QStringList { QStringLiteral("--mask"), mask, photo, single }).exitCode, 0);
+
+    const Run run = list
+        ? runCommand(fill
+                + QStringList { QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--output-dir"),
+                    results },
+            "cat.png\tmask.png\tcat.png\n", work)
+        : runCommand(
+            fill + QStringList { QStringLiteral("--mask"), mask, QStringLiteral("--output-dir"), results, photo });
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(fileBytes(results + QStringLiteral("/cat.png")), fileBytes(single));
 }
 
 // Sixteen copies of a small camera JPEG and a mask for a spot on them: enough

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,20 @@ bool sameOutsideSelection(const QImage& a, const QImage& b, const QImage& select
     return true;
 }
 
+// The bounding rectangle of the pixels the selection picture sets.
+QRect selectedBounds(const QImage& selection)
+{
+    QRect bounds;
+    for (int y = 0; y < selection.height(); ++y) {
+        for (int x = 0; x < selection.width(); ++x) {
+            const QRgb set = selection.pixel(x, y);
+            if (qAlpha(set) != 0 && (set & 0xFFFFFF) != 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 // MCUs (row-major, of file's layout) holding a pixel the selection picture
 // sets.
 QSet<int> selectedMcus(const jpegtest::Coefficients& file, const QImage& selection)
@@ -79,6 +94,7 @@ private slots:
     void help_Should_PrintUsage();
     void fill_Should_ChangeOnlyTheSelection();
     void fill_Should_BeRepeatable();
+    void classicMethod_Should_WriteTheStoredReferenceFill();
     void masksOfEveryKind_Should_SelectTheSameObject_data();
     void masksOfEveryKind_Should_SelectTheSameObject();
     void masks_Should_ReferToTheUprightPhoto();
@@ -105,6 +121,7 @@ void TestVellifyFill::help_Should_PrintUsage()
     QVERIFY(run.out.startsWith("Usage: vellify-fill --mask MASK"));
     QVERIFY(run.out.contains("every block the fill left unchanged keeps its compressed data"));
     QVERIFY(run.out.contains("--quality N"));
+    QVERIFY(run.out.contains("--method M"));
 }
 
 void TestVellifyFill::fill_Should_ChangeOnlyTheSelection()
@@ -137,6 +154,39 @@ void TestVellifyFill::fill_Should_BeRepeatable()
     }
 
     QCOMPARE(QImage(outputs.at(0)), QImage(outputs.at(1)));
+}
+
+// The classic method's output is the file the stored reference fill gives,
+// byte for byte: the reference region pasted into the photo and written as
+// the program saves it (a BMP, whose bytes follow from the pixels alone).
+void TestVellifyFill::classicMethod_Should_WriteTheStoredReferenceFill()
+{
+    // The photo states its resolution, which a BMP file holds: without one,
+    // Qt gives a program without a screen another resolution than this test.
+    QImage cat(testsupport::fixture("cat_451x300_rgb8_no_exif.png"));
+    cat.setDotsPerMeterX(2835);
+    cat.setDotsPerMeterY(2835);
+    const QString photo = folder.filePath(QStringLiteral("cat-72dpi.png"));
+    QVERIFY(cat.save(photo));
+    const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
+    const QImage reference(testsupport::testData("fill_cat_451x300_reference.png"));
+    QVERIFY(!reference.isNull());
+    QImage expected;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+    QVERIFY(PhotoReader::read(photo, &expected, &metadata, &wasIndexed8));
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    QPainter(&expected).drawImage(selectedBounds(QImage(mask)).topLeft(), reference);
+    const QString expectedFile = folder.filePath(QStringLiteral("reference-fill.bmp"));
+    QVERIFY(PhotoWriter::write(expected, expectedFile, 85, metadata, false));
+    const QString output = folder.filePath(QStringLiteral("classic.bmp"));
+
+    const Run run = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--method"), QStringLiteral("classic"),
+        QStringLiteral("--mask"), mask, photo, output });
+
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(expected != cat.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(fileBytes(output), fileBytes(expectedFile));
 }
 
 void TestVellifyFill::masksOfEveryKind_Should_SelectTheSameObject_data()
@@ -379,6 +429,8 @@ void TestVellifyFill::badInput_Should_FailAndLeaveOutputUntouched_data()
     QTest::newRow("unknown option") << (withMask + QStringList { "--bogus" }) << cat << "out.png" << 2;
     QTest::newRow("quality out of range") << (withMask + QStringList { "--quality", "101" }) << cat << "out.jpg" << 2;
     QTest::newRow("quality not a number") << (withMask + QStringList { "--quality", "high" }) << cat << "out.jpg" << 2;
+    QTest::newRow("unknown method") << (withMask + QStringList { "--method", "smooth" }) << cat << "out.png" << 2;
+    QTest::newRow("empty method") << (withMask + QStringList { "--method=" }) << cat << "out.png" << 2;
     QTest::newRow("format without writer") << withMask << cat << "out.gif" << 1;
     QTest::newRow("no suffix") << withMask << cat << "out" << 1;
     QTest::newRow("folder that does not exist") << withMask << cat << "missing/out.png" << 1;

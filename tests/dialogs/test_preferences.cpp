@@ -1,6 +1,7 @@
 // The preferences dialog: preselection from the system locale (this test runs
-// once with a German and once with a Brazilian system locale), and the
-// settings() slot storing only on OK.
+// once with a German and once with a Brazilian system locale), the settings()
+// slot storing only on OK, and the fill method read from and written to the
+// store.
 
 #include "mainwindow.h"
 #include "modaldialogs.h"
@@ -16,6 +17,20 @@
 #include <QPushButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(FillMethod)
+
+namespace {
+
+// What the window fills with when the store holds no valid choice.
+constexpr FillMethod DefaultMethod = FillMethod::Classic;
+
+FillMethod otherThan(FillMethod method)
+{
+    return method == FillMethod::Classic ? FillMethod::Detailed : FillMethod::Classic;
+}
+
+}
+
 class TestPreferences : public QObject {
     Q_OBJECT
 
@@ -26,6 +41,8 @@ private slots:
     void cancel_Should_StoreNothing();
     void dialog_Should_ShowTheStoredSwitches_data();
     void dialog_Should_ShowTheStoredSwitches();
+    void fillMethod_Should_RoundTripThroughTheStore_data();
+    void fillMethod_Should_RoundTripThroughTheStore();
     void languageChange_Should_SayItNeedsARestart_data();
     void languageChange_Should_SayItNeedsARestart();
     void languageList_Should_ShowWholeNames();
@@ -53,17 +70,20 @@ void TestPreferences::ok_Should_StoreChosenCodeAndSwitches()
 {
     testsupport::TemporarySettings settings;
     MainWindow window;
+    const FillMethod other = otherThan(window.fillMethod);
     const auto restartNote = testsupport::answerMessage(&window);
-    testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
+    testsupport::whenShown<SettingsDlg>(&window, [other](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("fr"));
         dialog->autoAdjustCheckBox->setChecked(false);
         dialog->keepJpegAreasCheckBox->setChecked(false);
+        QVERIFY(dialog->selectFillMethod(fillMethodName(other)));
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
 
     window.settings();
 
     QCOMPARE(window.locale, QStringLiteral("fr"));
+    QCOMPARE(window.fillMethod, other);
     QCOMPARE(*restartNote, QStringLiteral("The new language will be used the next time you start Vellify."));
     QVERIFY(!window.autoAdjustMarkerSize);
     QVERIFY(!window.keepUnchangedJpegAreas);
@@ -71,6 +91,7 @@ void TestPreferences::ok_Should_StoreChosenCodeAndSwitches()
     QCOMPARE(store.value(QStringLiteral("Settings/Locale")).toString(), QStringLiteral("fr"));
     QCOMPARE(store.value(QStringLiteral("Settings/AutoAdjustMarkerSize")).toBool(), false);
     QCOMPARE(store.value(QStringLiteral("Settings/KeepUnchangedJpegAreas")).toBool(), false);
+    QCOMPARE(store.value(QStringLiteral("Settings/FillMethod")).toString(), fillMethodName(other));
 }
 
 void TestPreferences::cancel_Should_StoreNothing()
@@ -78,20 +99,24 @@ void TestPreferences::cancel_Should_StoreNothing()
     testsupport::TemporarySettings settings;
     MainWindow window;
     const QString before = window.locale;
-    testsupport::whenShown<SettingsDlg>(&window, [](SettingsDlg* dialog) {
+    const FillMethod methodBefore = window.fillMethod;
+    testsupport::whenShown<SettingsDlg>(&window, [methodBefore](SettingsDlg* dialog) {
         dialog->selectLocale(QStringLiteral("ja"));
         dialog->autoAdjustCheckBox->setChecked(false);
         dialog->keepJpegAreasCheckBox->setChecked(false);
+        QVERIFY(dialog->selectFillMethod(fillMethodName(otherThan(methodBefore))));
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
 
     window.settings();
 
     QCOMPARE(window.locale, before);
+    QCOMPARE(window.fillMethod, methodBefore);
     QVERIFY(window.autoAdjustMarkerSize);
     QVERIFY(window.keepUnchangedJpegAreas);
     QVERIFY(!QSettings().contains(QStringLiteral("Settings/Locale")));
     QVERIFY(!QSettings().contains(QStringLiteral("Settings/KeepUnchangedJpegAreas")));
+    QVERIFY(!QSettings().contains(QStringLiteral("Settings/FillMethod")));
 }
 
 void TestPreferences::dialog_Should_ShowTheStoredSwitches_data()
@@ -122,6 +147,44 @@ void TestPreferences::dialog_Should_ShowTheStoredSwitches()
 
     QCOMPARE(window.keepUnchangedJpegAreas, shownKeep);
     QCOMPARE(*shown, shownKeep);
+}
+
+void TestPreferences::fillMethod_Should_RoundTripThroughTheStore_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<FillMethod>("method");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("detailed") << QVariant(QStringLiteral("detailed")) << FillMethod::Detailed << "detailed";
+    QTest::newRow("classic") << QVariant(QStringLiteral("classic")) << FillMethod::Classic << "classic";
+    QTest::newRow("nothing stored: the default") << QVariant() << DefaultMethod << fillMethodName(DefaultMethod);
+    QTest::newRow("garbage: the default")
+        << QVariant(QStringLiteral("smooth")) << DefaultMethod << fillMethodName(DefaultMethod);
+    QTest::newRow("a number: the default") << QVariant(1) << DefaultMethod << fillMethodName(DefaultMethod);
+}
+
+// The window reads the stored method, the dialog shows it, and the next
+// writeSettings() stores its name, replacing what could not be read.
+void TestPreferences::fillMethod_Should_RoundTripThroughTheStore()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(FillMethod, method);
+    QFETCH(QString, name);
+    testsupport::TemporarySettings settings;
+    if (stored.isValid())
+        settings.set(QStringLiteral("Settings/FillMethod"), stored);
+    MainWindow window;
+    auto shown = std::make_shared<QString>();
+    testsupport::whenShown<SettingsDlg>(&window, [shown](SettingsDlg* dialog) {
+        *shown = dialog->selectedFillMethod();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+
+    window.settings();
+
+    QCOMPARE(window.fillMethod, method);
+    QCOMPARE(*shown, name);
+    QCOMPARE(QSettings().value(QStringLiteral("Settings/FillMethod")).toString(), name);
 }
 
 void TestPreferences::languageChange_Should_SayItNeedsARestart_data()
