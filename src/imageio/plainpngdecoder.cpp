@@ -2,13 +2,13 @@
 
 #include "largebuffer.h"
 #include "largeimage.h"
+#include "pngattributes.h"
 
 #include <libdeflate.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -30,14 +30,14 @@ struct Chunk {
     quint32 length;
 };
 
-// What the chunks say: the image's shape, its resolution and where its
+// What the chunks say: the image's shape, whether it has attributes besides
+// (a profile, texts, a resolution, any ancillary chunk) and where its
 // compressed data lies.
 struct PlainFile {
     quint32 width = 0;
     quint32 height = 0;
     int bytesPerPixel = 0;
-    quint32 dotsPerMeterX = 0; // 0: no pHYs
-    quint32 dotsPerMeterY = 0;
+    bool hasAttributes = false;
     std::vector<Chunk> data;
     size_t dataBytes = 0;
 
@@ -104,19 +104,16 @@ bool readHeader(const Chunk& chunk, PlainFile* file)
         && file->bytesPerPixel != 0 && plainCoding;
 }
 
-// A resolution in metres of whole, positive dots, as Qt keeps it.
-bool readResolution(const Chunk& chunk, PlainFile* file)
+// An ancillary chunk (its type's first letter in lower case) tells a reader
+// nothing it needs for the pixels, except tRNS, which makes pixels
+// transparent.
+bool isAttribute(const Chunk& chunk)
 {
-    if (chunk.length != 9 || chunk.body[8] != 1 || file->dotsPerMeterX != 0)
-        return false;
-    file->dotsPerMeterX = bigEndian(chunk.body);
-    file->dotsPerMeterY = bigEndian(chunk.body + 4);
-    const quint32 largest = quint32(std::numeric_limits<int>::max());
-    return file->dotsPerMeterX > 0 && file->dotsPerMeterX <= largest && file->dotsPerMeterY > 0
-        && file->dotsPerMeterY <= largest;
+    return (chunk.type[0] & 0x20) != 0 && !isType(chunk, "tRNS");
 }
 
-// IHDR, an optional pHYs, one run of IDAT, IEND and the end of the file.
+// IHDR, one run of IDAT and IEND at the end of the file, with any ancillary
+// chunk but tRNS before and after the image data.
 bool readChunks(const QByteArray& content, PlainFile* file)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
@@ -127,16 +124,18 @@ bool readChunks(const QByteArray& content, PlainFile* file)
     Chunk chunk;
     if (!reader.next(&chunk) || !readHeader(chunk, file))
         return false;
+    bool dataEnded = false;
     while (reader.next(&chunk)) {
         if (isType(chunk, "IDAT")) {
+            if (dataEnded)
+                return false;
             file->data.push_back(chunk);
             file->dataBytes += chunk.length;
-        } else if (isType(chunk, "pHYs") && file->data.empty()) {
-            if (!readResolution(chunk, file))
-                return false;
+        } else if (isAttribute(chunk)) {
+            dataEnded = !file->data.empty();
+            file->hasAttributes = true;
         } else {
-            // Any other chunk, and anything after the image data but IEND, is
-            // left to Qt's reader.
+            // Any other chunk, critical or tRNS, is left to the other readers.
             return isType(chunk, "IEND") && chunk.length == 0 && !file->data.empty() && reader.atEnd();
         }
     }
@@ -283,14 +282,13 @@ bool PlainPngDecoder::decode(const QByteArray& content, QImage* image)
         const bool allocated = image->isNull();
         if (allocated)
             *image = LargeImage::zeroed(size, format);
-        if (image->size() != size || image->format() != format || !decodeInto(file, image)) {
+        if (image->size() != size || image->format() != format || !decodeInto(file, image)
+            || (file.hasAttributes && !PngAttributes::copyInto(content, image))) {
             if (allocated)
                 *image = QImage();
+            else if (!image->isNull())
+                image->fill(0);
             return false;
-        }
-        if (file.dotsPerMeterX != 0) {
-            image->setDotsPerMeterX(int(file.dotsPerMeterX));
-            image->setDotsPerMeterY(int(file.dotsPerMeterY));
         }
         return true;
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,6 @@
 #include "pngbandencoder.h"
 
-#include <QColorSpace>
+#include "pngattributes.h"
 
 #include <zlib.h>
 
@@ -245,8 +245,7 @@ bool followOneAnother(const QImage& image, const std::vector<PngBandEncoder::Ban
 bool PngBandEncoder::canEncode(const QImage& image)
 {
     return Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        && (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
-        && image.textKeys().isEmpty() && image.offset().isNull() && !image.colorSpace().isValid() && !image.isNull();
+        && (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32) && !image.isNull();
 }
 
 PngBandEncoder::Band PngBandEncoder::encode(const QImage& image, int first, int end, int quality)
@@ -274,6 +273,9 @@ QByteArray PngBandEncoder::assemble(const QImage& image, int quality, const std:
 {
     if (!canEncode(image) || !followOneAnother(image, bands))
         return QByteArray();
+    QByteArray attributes;
+    if (!PngAttributes::chunksFor(image, &attributes))
+        return QByteArray();
     try {
         qint64 deflatedBytes = 0;
         for (const Band& band : bands)
@@ -285,6 +287,7 @@ QByteArray PngBandEncoder::assemble(const QImage& image, int quality, const std:
         appendChunk(&file, "IHDR", headerData(image));
         if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0)
             appendChunk(&file, "pHYs", resolutionData(image));
+        file.append(attributes);
         appendImageData(&file, image, quality, bands);
         appendChunk(&file, "IEND", QByteArray());
         return file;

@@ -27,8 +27,9 @@ public:
     };
 
     // Whether image is encoded here with everything Qt's writer would keep:
-    // 32-bit RGB or ARGB words without text, offset or colour space, on a
-    // little-endian machine.
+    // 32-bit RGB or ARGB words on a little-endian machine. Its colour space,
+    // texts and offset are written in the chunks Qt's writer gives them (see
+    // PngAttributes).
     static bool canEncode(const QImage& image);
 
     // Rows first to end of image (which canEncode() accepts); their filter
@@ -36,8 +37,9 @@ public:
     static Band encode(const QImage& image, int first, int end, int quality);
 
     // The file made of bands that follow one another from the top row to the
-    // bottom one, for image as it is now (its size and resolution); empty
-    // when they do not, when one is not encoded or when memory is short.
+    // bottom one, for image as it is now (its size, resolution and other
+    // attributes); empty when they do not, when one is not encoded, when
+    // Qt's writer cannot give the attributes' chunks or memory is short.
     static QByteArray assemble(const QImage& image, int quality, const std::vector<Band>& bands);
 
     // The whole file, its rows encoded on two threads.

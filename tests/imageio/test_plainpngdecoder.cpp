@@ -92,6 +92,24 @@ QByteArray imageData(const QByteArray& stream, int piece)
     return data;
 }
 
+QByteArray chromaticities()
+{
+    QByteArray body;
+    for (quint32 value : { 31270u, 32900u, 64000u, 33000u, 30000u, 60000u, 15000u, 6000u })
+        appendBigEndian(&body, value);
+    return chunk("cHRM", body);
+}
+
+QByteArray iccProfile(const QByteArray& profile)
+{
+    return chunk("iCCP", QByteArray("Photo\0\0", 7) + zlibStream(profile));
+}
+
+QByteArray compressedText(const char* key, const char* text)
+{
+    return QByteArray(key) + QByteArray(2, '\0') + zlibStream(QByteArray(text));
+}
+
 const QByteArray Signature("\x89PNG\r\n\x1a\n", 8);
 
 QByteArray plainFile(int width, int height, int colourType, const QByteArray& raw, const QByteArray& beforeData = {},
@@ -139,6 +157,29 @@ private slots:
             << plainFile(40, 40, 2, filteredRows(40, 40, 3, everyFilter, 7), {}, 97);
         QTest::newRow("resolution in metres")
             << plainFile(30, 20, 2, filteredRows(30, 20, 3, everyFilter, 8), resolution(3780, 5906, 1));
+        // What editors and raw converters write besides the pixels: Qt's
+        // reader decides what each gives (a colour space, texts, a
+        // resolution), damaged ones included.
+        const QByteArray rows = filteredRows(30, 20, 3, everyFilter, 16);
+        const QByteArray gamma = chunk("gAMA", QByteArray("\x00\x00\xb1\x8f", 4));
+        QTest::newRow("gamma") << plainFile(30, 20, 2, rows, gamma);
+        QTest::newRow("gamma and chromaticities") << plainFile(30, 20, 2, rows, gamma + chromaticities());
+        QTest::newRow("sRGB") << plainFile(30, 20, 2, rows, chunk("sRGB", QByteArray(1, '\0')));
+        QTest::newRow("ICC profile") << plainFile(30, 20, 6, filteredRows(30, 20, 4, everyFilter, 17),
+            iccProfile(QColorSpace(QColorSpace::AdobeRgb).iccProfile()));
+        QTest::newRow("damaged ICC profile") << plainFile(30, 20, 2, rows, iccProfile(QByteArray(200, 'x')));
+        QTest::newRow("texts, time and background") << plainFile(30, 20, 2, rows,
+            chunk("tEXt", QByteArray("Title\0cat", 9)) + chunk("zTXt", compressedText("Comment", "a cat"))
+                + chunk("bKGD", QByteArray(6, '\0')) + chunk("tIME", QByteArray("\x07\xe6\x01\x02\x03\x04\x05", 7)));
+        QTest::newRow("text after the data") << Signature + header(30, 20, 2) + imageData(zlibStream(rows), 1 << 20)
+                + chunk("tEXt", QByteArray("Author\0me", 9)) + chunk("IEND", {});
+        QTest::newRow("empty gamma") << plainFile(30, 20, 2, rows, chunk("gAMA", {}));
+        QTest::newRow("unknown ancillary chunk") << plainFile(30, 20, 2, rows, chunk("juNk", QByteArray(40, 'j')));
+        QTest::newRow("resolution without unit") << plainFile(30, 20, 2, rows, resolution(72, 72, 0));
+        QTest::newRow("resolution of 0") << plainFile(30, 20, 2, rows, resolution(0, 3780, 1));
+        QTest::newRow("two resolutions") << plainFile(
+            30, 20, 2, rows, resolution(3780, 3780, 1) + resolution(5906, 5906, 1));
+        QTest::newRow("offset") << plainFile(30, 20, 2, rows, chunk("oFFs", QByteArray("\0\0\0\x05\0\0\0\x07\0", 9)));
         QTest::newRow("photo fixture") << fileBytes(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
         QTest::newRow("RGBA fixture") << fileBytes(fixture(QStringLiteral("astronaut_256x192_rgba8_alpha.png")));
         QTest::newRow("one row fixture") << fileBytes(fixture(QStringLiteral("retina_1000x1_rgb8.png")));
@@ -156,8 +197,11 @@ private slots:
         QCOMPARE(image, expected);
         QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
         QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
-        QCOMPARE(image.colorSpace().isValid(), expected.colorSpace().isValid());
+        QCOMPARE(image.colorSpace(), expected.colorSpace());
+        QCOMPARE(image.offset(), expected.offset());
         QCOMPARE(image.textKeys(), expected.textKeys());
+        for (const QString& key : expected.textKeys())
+            QCOMPARE(image.text(key), expected.text(key));
     }
 
     void decodesIntoTheImageGiven_data()
@@ -202,13 +246,13 @@ private slots:
         QTest::newRow("16 bits") << Signature + header(20, 10, 2, 16) + chunk("IDAT", stream) + end;
         QTest::newRow("interlaced") << Signature + header(20, 10, 2, 8, 1) + chunk("IDAT", stream) + end;
         QTest::newRow("transparent colour") << plainFile(20, 10, 2, raw, chunk("tRNS", QByteArray(6, '\0')));
-        QTest::newRow("gamma") << plainFile(20, 10, 2, raw, chunk("gAMA", QByteArray("\x00\x00\xb1\x8f", 4)));
-        QTest::newRow("text") << plainFile(20, 10, 2, raw, chunk("tEXt", QByteArray("Title\0cat", 9)));
-        QTest::newRow("resolution without unit") << plainFile(20, 10, 2, raw, resolution(72, 72, 0));
-        QTest::newRow("resolution of 0") << plainFile(20, 10, 2, raw, resolution(0, 3780, 1));
-        QTest::newRow("two resolutions") << plainFile(
-            20, 10, 2, raw, resolution(3780, 3780, 1) + resolution(3780, 3780, 1));
-        QTest::newRow("resolution after the data") << start + chunk("IDAT", stream) + resolution(3780, 3780, 1) + end;
+        QTest::newRow("suggested palette") << plainFile(20, 10, 2, raw, chunk("PLTE", QByteArray(3, '\0')));
+        QTest::newRow("unknown critical chunk") << plainFile(20, 10, 2, raw, chunk("ABCD", QByteArray(3, '\0')));
+        QByteArray badTextCrc = chunk("tEXt", QByteArray("Title\0cat", 9));
+        badTextCrc[badTextCrc.size() - 1] = char(badTextCrc.at(badTextCrc.size() - 1) ^ 1);
+        QTest::newRow("text with a wrong CRC") << plainFile(20, 10, 2, raw, badTextCrc);
+        QTest::newRow("image data split by a text") << start + chunk("IDAT", stream.left(10))
+                + chunk("tEXt", QByteArray("Title\0cat", 9)) + chunk("IDAT", stream.mid(10)) + end;
         QTest::newRow("wrong CRC") << badCrc;
         QTest::newRow("wrong stream checksum") << start + chunk("IDAT", badChecksum) + end;
         QTest::newRow("stream cut short") << start + chunk("IDAT", stream.left(stream.size() - 9)) + end;

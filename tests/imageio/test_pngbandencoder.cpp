@@ -1,14 +1,16 @@
 // The PNG encoder whose row bands are compressed apart, some while a fill
 // runs: its file must hold exactly the photo's pixels and resolution wherever
 // the bands are cut and whenever each was encoded, refuse bands that do not
-// make up the photo, and leave to Qt every photo whose extras only Qt's
-// writer keeps.
+// make up the photo, keep the colour space, texts and offset as Qt's writer
+// writes them, and leave photos in other formats to Qt.
 
 #include "photowriter.h"
 #include "pngbandencoder.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImage>
+#include <QImageWriter>
 #include <QtTest>
 
 #include <vector>
@@ -171,23 +173,56 @@ private slots:
             qPrintable(QStringLiteral("sizes %1, %2, %3").arg(stored).arg(fast).arg(strongest)));
     }
 
-    // Photos with extras only Qt's writer keeps are left to it.
-    void leavesOtherPhotosToQt_data()
+    // The colour space, texts and offset are written as Qt's writer writes
+    // them: read back, they are what Qt's own file gives.
+    void keepsTheAttributesQtWrites_data()
     {
         QTest::addColumn<QImage>("image");
         const QImage rgb = picture(QImage::Format_RGB32, 16, 16);
         QImage withText = rgb.copy();
         withText.setText(QStringLiteral("Description"), QStringLiteral("a lake"));
+        withText.setText(QStringLiteral("Comment"), QString(3000, QLatin1Char('x')));
         QImage withOffset = rgb.copy();
         withOffset.setOffset(QPoint(3, 4));
         QImage withColourSpace = rgb.copy();
         withColourSpace.setColorSpace(QColorSpace::DisplayP3);
-        QTest::newRow("indexed") << rgb.convertToFormat(QImage::Format_Indexed8);
-        QTest::newRow("grey") << rgb.convertToFormat(QImage::Format_Grayscale8);
-        QTest::newRow("premultiplied") << rgb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage withEverything = picture(QImage::Format_ARGB32, 16, 16);
+        withEverything.setColorSpace(QColorSpace(QColorSpace::Primaries::AdobeRgb, 2.2f));
+        withEverything.setText(QStringLiteral("Title"), QStringLiteral("caf\u00e9"));
+        withEverything.setOffset(QPoint(-2, 9));
         QTest::newRow("text") << withText;
         QTest::newRow("offset") << withOffset;
         QTest::newRow("colour space") << withColourSpace;
+        QTest::newRow("RGBA with all three") << withEverything;
+    }
+
+    void keepsTheAttributesQtWrites()
+    {
+        QFETCH(QImage, image);
+        QVERIFY(PngBandEncoder::canEncode(image));
+        const QByteArray file = PngBandEncoder::encodeWhole(image, 85);
+        verifyHoldsExactly(file, image);
+        QByteArray byQt;
+        QBuffer device(&byQt);
+        device.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&device, "png").write(image));
+        const QImage decoded = QImage::fromData(file, "PNG");
+        const QImage expected = QImage::fromData(byQt, "PNG");
+        QCOMPARE(decoded.colorSpace(), expected.colorSpace());
+        QCOMPARE(decoded.offset(), expected.offset());
+        QCOMPARE(decoded.textKeys(), expected.textKeys());
+        for (const QString& key : expected.textKeys())
+            QCOMPARE(decoded.text(key), expected.text(key));
+    }
+
+    // Photos in other formats are left to Qt's writer.
+    void leavesOtherPhotosToQt_data()
+    {
+        QTest::addColumn<QImage>("image");
+        const QImage rgb = picture(QImage::Format_RGB32, 16, 16);
+        QTest::newRow("indexed") << rgb.convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("grey") << rgb.convertToFormat(QImage::Format_Grayscale8);
+        QTest::newRow("premultiplied") << rgb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
     void leavesOtherPhotosToQt()
