@@ -1,5 +1,6 @@
 #include "imagedecoder.h"
 
+#include "colourkeypngdecoder.h"
 #include "largeimage.h"
 #include "plainpngdecoder.h"
 
@@ -283,14 +284,24 @@ QImage ImageDecoder::read()
     if (trustedSize.isEmpty())
         return QImage();
     const ErrorStreamMute mute;
-    // Qt's decoders keep a target of the size and format they decode to, so
-    // the picture lands in memory laid on huge pages; for a GIF, or where the
-    // decoder picks another format, it allocates its own.
-    QImage image;
-    if (qint64(trustedSize.width()) * trustedSize.height() >= LargeImage::WorthFromPixels)
-        image = LargeImage::zeroed(trustedSize, reader.imageFormat());
-    if (reader.format() == "png" && PlainPngDecoder::decode(content, &image))
-        return image;
+    // Qt's decoders and the plain PNG decoder keep a target of the size and
+    // format they decode to, so the picture lands in memory laid on huge
+    // pages; for a GIF, or where the decoder picks another format, it
+    // allocates its own. The target is only mapped, not touched, until then.
+    const auto target = [this] {
+        if (qint64(trustedSize.width()) * trustedSize.height() < LargeImage::WorthFromPixels)
+            return QImage();
+        return LargeImage::zeroed(trustedSize, reader.imageFormat());
+    };
+    QImage image = target();
+    if (reader.format() == "png") {
+        if (PlainPngDecoder::decode(content, &image))
+            return image;
+        image = ColourKeyPngDecoder::decode(content);
+        if (image.size() == trustedSize)
+            return image;
+        image = target();
+    }
     try {
         if (!reader.read(&image) || image.size() != trustedSize)
             return QImage();

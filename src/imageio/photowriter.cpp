@@ -5,12 +5,15 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QVector>
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +67,52 @@ QString writeFailure(const QSaveFile& file)
     return systemReason(file.errorString());
 }
 
+// image as an 8-bit indexed image of exactly its colours, transparency
+// included; image itself when it has more than 256 (a fill only copies
+// colours the photo has, but a pasted photo may have any), so that no colour
+// is ever approximated. Qt's own conversion would choose an approximate
+// palette and lose partial transparency.
+QImage indexedExactly(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull())
+        return QImage();
+    QHash<QRgb, int> indexOf;
+    QVector<QRgb> colours;
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return QImage();
+    // Neighbours mostly share a colour: the last one found is tried first.
+    QRgb last = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* indices = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            if (lastIndex < 0 || row[x] != last) {
+                auto found = indexOf.constFind(row[x]);
+                if (found == indexOf.constEnd()) {
+                    if (colours.size() == 256)
+                        return image;
+                    found = indexOf.insert(row[x], colours.size());
+                    colours.append(row[x]);
+                }
+                last = row[x];
+                lastIndex = found.value();
+            }
+            indices[x] = uchar(lastIndex);
+        }
+    }
+    indexed.setColorTable(colours);
+    indexed.setDotsPerMeterX(image.dotsPerMeterX());
+    indexed.setDotsPerMeterY(image.dotsPerMeterY());
+    indexed.setOffset(image.offset());
+    indexed.setColorSpace(image.colorSpace());
+    for (const QString& key : image.textKeys())
+        indexed.setText(key, image.text(key));
+    return indexed;
+}
+
 bool writeWithMetadata(QByteArray& data, const QString& fileName, const PhotoMetadata& metadata, QString* whyNot)
 {
     // A failure here leaves data as encoded: the file gets the pixels only.
@@ -84,7 +133,7 @@ bool writeUnguarded(const QImage& image, const QString& fileName, int quality, c
         return failed(whyNot, PhotoWriter::tr("Not enough memory."));
     QByteArray data;
     {
-        const QImage source = wasIndexed8 ? image.convertToFormat(QImage::Format_Indexed8) : image;
+        const QImage source = wasIndexed8 ? indexedExactly(image) : image;
         if (source.isNull())
             return failed(whyNot, PhotoWriter::tr("Not enough memory."));
         data = PhotoWriter::encode(source, format, quality);
