@@ -269,6 +269,16 @@ void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels()
     command.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments << photo << output);
     QVERIFY(command.waitForFinished(120000));
     QCOMPARE(command.exitCode(), 0);
+    // The other method fills this case otherwise, so a window that filled
+    // with it would show.
+    const QString otherOutput = folder.filePath(QStringLiteral("other-method.png"));
+    arguments[2] = fillMethodName(method == FillMethod::Classic ? FillMethod::Detailed : FillMethod::Classic);
+    arguments.last() = otherOutput;
+    command.start(QStringLiteral(VELLIFY_FILL_COMMAND), arguments);
+    QVERIFY(command.waitForFinished(120000));
+    QCOMPARE(command.exitCode(), 0);
+    QVERIFY(QImage(otherOutput).convertToFormat(QImage::Format_RGB32)
+        != QImage(output).convertToFormat(QImage::Format_RGB32));
 
     window->fillMethod = method;
     window->loadFile(photo);

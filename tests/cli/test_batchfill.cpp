@@ -294,6 +294,13 @@ void TestBatchFill::method_Should_FillEveryPhotoOfABatch()
         QStringLiteral("--variant"), QStringLiteral("2") };
     const QString single = folder.filePath(QStringLiteral("single-") + method + QStringLiteral(".png"));
     QCOMPARE(runCommand(fill + QStringList { QStringLiteral("--mask"), mask, photo, single }).exitCode, 0);
+    // The other method fills this photo otherwise, so a batch that filled
+    // with it would show.
+    QStringList otherFill = fill;
+    otherFill[2] = method == QLatin1String("classic") ? QStringLiteral("detailed") : QStringLiteral("classic");
+    const QString other = folder.filePath(QStringLiteral("other-") + method + QStringLiteral(".png"));
+    QCOMPARE(runCommand(otherFill + QStringList { QStringLiteral("--mask"), mask, photo, other }).exitCode, 0);
+    QVERIFY(QImage(other) != QImage(single));
 
     const Run run = list
         ? runCommand(fill
