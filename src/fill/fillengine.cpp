@@ -113,12 +113,16 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             if (input.guideLineCount > 0)
                 solver.guideWeight = 10.0;
             grid.resampleFrom(levels[j]);
-            if (input.method == FillMethod::Detailed && j < levelCount - 1)
-                LevelSeeder::seed(grid, input.maskRect, levels[j].size(), coarserSize);
+            const bool seeded = input.method == FillMethod::Detailed && j < levelCount - 1
+                && LevelSeeder::seed(grid, input.maskRect, levels[j].size(), coarserSize);
             solver.variant = input.variant;
             solver.progress = &levelProgress;
             solver.secondThread = input.secondThread;
-            solver.solve(grid, levels[j], j, levelCount);
+            // A detailed fill keeps its finest level as seeded: the coarser
+            // matches carried over copy whole 2 x 2 blocks of real texture,
+            // and searching again there settles on smoother donors.
+            if (!seeded || j > 0)
+                solver.solve(grid, levels[j], j, levelCount);
             coarserSize = levels[j].size();
             levels[j].release();
             levelsDone.fetch_add(1, std::memory_order_relaxed);

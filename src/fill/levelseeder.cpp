@@ -82,6 +82,24 @@ int firstOnLattice(int start, int step)
     return (std::max(start, 0) + step - 1) / step * step;
 }
 
+// The source of a lattice neighbour of p shifted by their distance, where that
+// is a donor cell; none when no neighbour has one.
+std::optional<QPoint> sourceFromNeighbour(const FillGrid& grid, QPoint p, const Lattice& fine)
+{
+    static constexpr int Sides[8][2]
+        = { { -1, 0 }, { 1, 0 }, { 0, -1 }, { 0, 1 }, { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } };
+    for (const auto& side : Sides) {
+        const QPoint q(p.x() + side[0] * fine.stepX, p.y() + side[1] * fine.stepY);
+        const std::optional<FillCell> cell = grid.cellAt(q.x(), q.y());
+        if (!cell || cell->kind != FillCell::Hole || cell->sourceX == -1)
+            continue;
+        const QPoint shifted(cell->sourceX + p.x() - q.x(), cell->sourceY + p.y() - q.y());
+        if (isDonor(grid, shifted))
+            return shifted;
+    }
+    return std::nullopt;
+}
+
 template <typename Visit>
 void forEachHole(const FillGrid& grid, const QRect& holeRect, const Lattice& lattice, Visit visit)
 {
@@ -98,7 +116,7 @@ void forEachHole(const FillGrid& grid, const QRect& holeRect, const Lattice& lat
 
 }
 
-void LevelSeeder::seed(FillGrid& grid, const QRect& holeRect, const cv::Size& levelSize, const cv::Size& coarserSize)
+bool LevelSeeder::seed(FillGrid& grid, const QRect& holeRect, const cv::Size& levelSize, const cv::Size& coarserSize)
 {
     const Lattice fine(grid, levelSize);
     const Lattice coarse(grid, coarserSize);
@@ -117,4 +135,23 @@ void LevelSeeder::seed(FillGrid& grid, const QRect& holeRect, const cv::Size& le
         if (const std::optional<QPoint> s = sourceFromCoarser(grid, p, fine, coarse))
             copyFrom(grid, p, hole, *s);
     });
+    // Each sweep reaches at least one more hole or ends the loop, and seeds
+    // in a fixed order, so the result does not depend on anything but the grid.
+    bool everyHoleSeeded = false;
+    bool seededAny = true;
+    while (!everyHoleSeeded && seededAny) {
+        everyHoleSeeded = true;
+        seededAny = false;
+        forEachHole(grid, holeRect, fine, [&](QPoint p, const FillCell& hole) {
+            if (hole.sourceX != -1)
+                return;
+            if (const std::optional<QPoint> s = sourceFromNeighbour(grid, p, fine)) {
+                copyFrom(grid, p, hole, *s);
+                seededAny = true;
+            } else {
+                everyHoleSeeded = false;
+            }
+        });
+    }
+    return everyHoleSeeded;
 }

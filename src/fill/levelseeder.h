@@ -24,6 +24,9 @@ public:
     // moves it to the nearest donor cell of the lattice and takes its colour;
     // a hole without one takes the source of the nearest hole of the coarser
     // lattice shifted by their distance, when that lands on a donor cell. A
-    // hole with neither stays as it is. Copies only from donor cells.
-    static void seed(FillGrid& grid, const QRect& holeRect, const cv::Size& levelSize, const cv::Size& coarserSize);
+    // hole with neither takes the source of a seeded neighbour on the lattice
+    // shifted by one step, where that is a donor cell, until no more holes can
+    // be reached that way. Copies only from donor cells. Returns whether every
+    // hole of the lattice has a source.
+    static bool seed(FillGrid& grid, const QRect& holeRect, const cv::Size& levelSize, const cv::Size& coarserSize);
 };
