@@ -8,6 +8,7 @@
 #include "scribblearea.h"
 
 #include <QAction>
+#include <QColorSpace>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -179,6 +180,8 @@ void MainWindow::viewOriginal()
         read = ScribbleArea::readRawImage(original, canvas->originalFile);
     }
     if (read) {
+        // Shown in the photo's colour space, as the edited photo is.
+        original->setColorSpace(canvas->image->colorSpace());
         canvas->hiddenImage = canvas->image;
         canvas->image = original;
     } else {

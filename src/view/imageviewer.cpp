@@ -1,10 +1,12 @@
 #include "imageviewer.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -35,6 +37,7 @@ ImageViewer::ImageViewer()
     : QWidget(nullptr)
     , zoomFactor(1.0f)
     , image(nullptr)
+    , convertedKey(0)
 {
     setAttribute(Qt::WA_StaticContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -108,6 +111,26 @@ void ImageViewer::mapToPhoto(QPainter* painter) const
     painter->scale(qreal(zoomFactor) / ratio, qreal(zoomFactor) / ratio);
 }
 
+const QImage& ImageViewer::shownImage()
+{
+    const QColorSpace space = image->colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb)) {
+        converted = QImage();
+        convertedKey = 0;
+        return *image;
+    }
+    // A failed conversion is not tried again on every paint either.
+    if (convertedKey != image->cacheKey()) {
+        try {
+            converted = image->convertedToColorSpace(QColorSpace::SRgb);
+        } catch (const std::bad_alloc&) {
+            converted = QImage();
+        }
+        convertedKey = image->cacheKey();
+    }
+    return converted.isNull() ? *image : converted;
+}
+
 void ImageViewer::enterEvent(QEvent*)
 {
     setFocus(Qt::OtherFocusReason);
@@ -135,7 +158,7 @@ void ImageViewer::paintEvent(QPaintEvent*)
 
     painter.save();
     mapToPhoto(&painter);
-    painter.drawImage(0, 0, *image);
+    painter.drawImage(0, 0, shownImage());
     painter.restore();
 
     const float deviceWidth = float(image->width()) * zoomFactor;

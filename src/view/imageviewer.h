@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <QRgb>
 #include <QWidget>
 
-class QImage;
 class QPainter;
 
 // Zoomable photo view. Owns the photo and the zoom factor; sizes itself to the
 // scaled photo (at least the viewport's size) and paints the photo centred,
-// transparent pixels over a checkerboard. The zoom factor counts device pixels per photo pixel, so at 1 the photo is
-// painted dot for dot on a screen of any density; widget coordinates are the
-// screen's logical pixels, devicePixelRatioF() device pixels each.
+// transparent pixels over a checkerboard. A photo that carries a colour space
+// other than sRGB is shown converted to sRGB, the screen's assumed space; its
+// pixels are never changed. An untagged photo is shown as sRGB. The zoom factor counts device pixels per photo pixel,
+// so at 1 the photo is painted dot for dot on a screen of any density; widget coordinates are the screen's logical
+// pixels, devicePixelRatioF() device pixels each.
 class ImageViewer : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,12 @@ public:
     // pixel (0, 0) starting on a whole device pixel.
     void mapToPhoto(QPainter* painter) const;
 
+    // The photo as the screen shows it: *image itself when it is untagged or
+    // sRGB, else its conversion to sRGB, made again only once the photo has
+    // changed (its cache key) and not on every paint. *image itself also
+    // when memory for the conversion is short.
+    const QImage& shownImage();
+
     float zoomFactor;
     QImage* image;
 
@@ -55,4 +63,7 @@ protected:
 
 private:
     void drawFrame(QPainter* painter, const QRect& photo) const;
+
+    QImage converted;
+    qint64 convertedKey;
 };

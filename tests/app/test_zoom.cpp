@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -73,6 +74,7 @@ private slots:
     void wheel_Should_KeepPixelUnderPointer();
 
     void viewOriginal_Should_ShowPhotoAsOpened();
+    void viewOriginal_Should_ShowTheColoursOfTheEditedPhoto();
     void viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable();
     void viewOriginal_Should_KeepEditedPhoto_When_PressedTwice();
     void closeImage_Should_LeaveNothingBehind_When_ViewingOriginal();
@@ -323,6 +325,22 @@ void TestZoom::viewOriginal_Should_ShowPhotoAsOpened()
     QVERIFY(!window.canvas->viewingOriginal);
     QVERIFY(window.canvas->donorVisible);
     QCOMPARE(window.canvas->undoStack->count(), undoSteps);
+}
+
+// A photo in another colour space than sRGB is shown converted; the photo as
+// opened must be shown the same way.
+void TestZoom::viewOriginal_Should_ShowTheColoursOfTheEditedPhoto()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
+    window.canvas->image->setColorSpace(QColorSpace::AdobeRgb);
+    const QImage shownEdited = window.canvas->shownImage().copy();
+
+    window.viewOriginal();
+
+    QCOMPARE(window.canvas->image->colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    QCOMPARE(window.canvas->shownImage(), shownEdited);
+    window.hideOriginal();
 }
 
 void TestZoom::viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable()

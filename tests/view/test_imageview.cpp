@@ -1,10 +1,13 @@
 // The image view's zoom clamping and geometry, centring with its one-pixel
-// frame, and panning with the middle button or Space + left button.
+// frame, the photo shown in sRGB whatever colour space it carries, and
+// panning with the middle button or Space + left button.
 
 #include "canvashelpers.h"
 #include "draggablescrollarea.h"
 #include "scribblearea.h"
 
+#include <QColorSpace>
+#include <QColorTransform>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -37,6 +40,9 @@ private slots:
     void largePhoto_Should_FillCanvasFromTopLeftWithoutFrame();
     void transparentPixels_Should_ShowACheckerboard_data();
     void transparentPixels_Should_ShowACheckerboard();
+    void taggedPhoto_Should_BeShownInSrgb_data();
+    void taggedPhoto_Should_BeShownInSrgb();
+    void shownPhoto_Should_BeConvertedOnlyWhenThePhotoChanges();
     void spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool();
     void middleDrag_Should_ScrollAndRestoreCursor();
     void focusLoss_Should_EndPanMode();
@@ -172,6 +178,57 @@ void TestImageView::transparentPixels_Should_ShowACheckerboard()
     QCOMPARE(shown.pixel(offX + 1, offY + 9), light);
     QCOMPARE(shown.pixel(offX + int(40 * zoom), offY + 2), 0xFF0000FFu);
     QCOMPARE(*canvas->image, kept);
+}
+
+void TestImageView::taggedPhoto_Should_BeShownInSrgb_data()
+{
+    QTest::addColumn<QColorSpace>("space");
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("untagged") << QColorSpace() << false;
+    QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb) << false;
+    QTest::newRow("Adobe RGB") << QColorSpace(QColorSpace::AdobeRgb) << true;
+    QTest::newRow("Display P3") << QColorSpace(QColorSpace::DisplayP3) << true;
+    QTest::newRow("ProPhoto RGB") << QColorSpace(QColorSpace::ProPhotoRgb) << true;
+}
+
+void TestImageView::taggedPhoto_Should_BeShownInSrgb()
+{
+    QFETCH(QColorSpace, space);
+    QFETCH(bool, converted);
+    const QRgb stored = 0xFF3C8C28;
+    QImage* photo = filledPhoto(200, 100, stored);
+    photo->setColorSpace(space);
+    const QImage kept = *photo;
+    canvas->setImage(photo);
+    canvas->setZoomFactor(1.0f);
+
+    const QImage shown = canvas->grab().toImage();
+
+    const QRgb expected = converted ? space.transformationToColorSpace(QColorSpace::SRgb).map(stored) : stored;
+    QCOMPARE(shown.pixel(int(canvas->offsetX()) + 50, int(canvas->offsetY()) + 50), expected);
+    QCOMPARE(expected != stored, converted);
+    QCOMPARE(*canvas->image, kept);
+    QCOMPARE(canvas->image->colorSpace(), space);
+}
+
+void TestImageView::shownPhoto_Should_BeConvertedOnlyWhenThePhotoChanges()
+{
+    QImage* photo = filledPhoto(200, 100, 0xFF3C8C28);
+    photo->setColorSpace(QColorSpace::AdobeRgb);
+    canvas->setImage(photo);
+    canvas->setZoomFactor(1.0f);
+    canvas->grab();
+    const qint64 first = canvas->shownImage().cacheKey();
+    canvas->grab();
+    QCOMPARE(canvas->shownImage().cacheKey(), first);
+
+    canvas->image->setPixel(50, 50, 0xFF808080);
+    const QImage shown = canvas->grab().toImage();
+
+    QVERIFY(canvas->shownImage().cacheKey() != first);
+    const QRgb expected
+        = QColorSpace(QColorSpace::AdobeRgb).transformationToColorSpace(QColorSpace::SRgb).map(QRgb(0xFF808080));
+    QCOMPARE(shown.pixel(int(canvas->offsetX()) + 50, int(canvas->offsetY()) + 50), expected);
 }
 
 void TestImageView::spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool()
