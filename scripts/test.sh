@@ -23,7 +23,7 @@ case "${1:-}" in
         cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIFY_TSAN=ON -DVELLIFY_BUILD_BENCH=OFF
         cmake --build build-tsan --parallel "$(nproc)" --target test_filljob test_headlessprogress test_batchscheduler test_fillengine
         export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp
-        ctest --test-dir build-tsan --output-on-failure -R '^test_(filljob|headlessprogress|batchscheduler|fillengine)$'
+        ctest --test-dir build-tsan --output-on-failure -R '^test_(filljob|headlessprogress|batchscheduler|fillengine_[a-z0-9]+)$'
         ;;
     "")
         vellify_build build

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fillgrid.h"
+#include "simdwidth.h"
 
 #include <QtGlobal>
 
@@ -80,4 +81,5 @@ private:
     std::vector<int> nearHoles; // the donors whose windows hold a hole
     int stepX = 1;
     int stepY = 1;
+    SimdWidth simd = SimdWidth::Scalar; // of the block distances, simdWidth() at build()
 };

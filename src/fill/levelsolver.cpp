@@ -2,17 +2,14 @@
 
 #include "contentbounds.h"
 #include "fillvariant.h"
+#include "patchdistance.h"
+#include "simdwidth.h"
 #include "spinner.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VELLIFY_SSE2 1
-#endif
 
 namespace {
 
@@ -48,21 +45,6 @@ constexpr int RandomDonorGroup = 10;
 // How many random donors ahead the cells are asked for: far enough for them to
 // arrive while the current one is scored, near enough to stay in the cache.
 constexpr int PrefetchDistance = 2;
-
-inline int red(quint32 word)
-{
-    return int((word >> 16) & 0xFF);
-}
-
-inline int green(quint32 word)
-{
-    return int((word >> 8) & 0xFF);
-}
-
-inline int blue(quint32 word)
-{
-    return int(word & 0xFF);
-}
 
 }
 
@@ -134,6 +116,7 @@ bool LevelSolver::triesMostDonors(int levelIndex, int levelCount)
 bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
 {
     grid = &fillGrid;
+    vectorBlocks = simdWidth() != SimdWidth::Scalar;
     levelCols = level.cols;
     levelRows = level.rows;
     stepX = FillGrid::latticeStep(grid->width(), levelCols);
@@ -472,24 +455,35 @@ void LevelSolver::scoreRandomDonorsInWindows(bool partnerPosted, int& best, Fill
 void LevelSolver::scoreSurvivors(
     int first, int end, const qint32* sums, int& best, FillGrid::Position& bestPosition) const
 {
+    if (vectorBlocks)
+        scoreSurvivorsAs<true>(first, end, sums, best, bestPosition);
+    else
+        scoreSurvivorsAs<false>(first, end, sums, best, bestPosition);
+}
+
+template <bool Vector>
+void LevelSolver::scoreSurvivorsAs(
+    int first, int end, const qint32* sums, int& best, FillGrid::Position& bestPosition) const
+{
     for (int i = first; i < end; ++i) {
         if (sums[i] >= best)
             continue;
         // A survivor's further entries are read from the windows as long as
         // they lie there (a few cache lines, not the grid's scattered rows).
-        const int sum = windowDistance(i, windowEntryCount, windowsHeld, sums[i], best);
+        const int sum = windowDistance<Vector>(i, windowEntryCount, windowsHeld, sums[i], best);
         if (sum < best)
-            patchDistance<false>(
+            patchDistance<false, Vector>(
                 randomDonors[size_t(i)].x, randomDonors[size_t(i)].y, windowsHeld, sum, best, bestPosition);
     }
 }
 
-int LevelSolver::windowDistance(int donor, int first, int end, int sum, int best) const
+template <bool Vector> int LevelSolver::windowDistance(int donor, int first, int end, int sum, int best) const
 {
     int i = first;
     for (; i + 4 <= end; i += 4) {
-        sum += wordBlockDistance(i, windows.cell(windowSlots[i], donor), windows.cell(windowSlots[i + 1], donor),
-            windows.cell(windowSlots[i + 2], donor), windows.cell(windowSlots[i + 3], donor));
+        sum += patchdistance::fourColourDistancesAs<Vector>(&neighbourColour[i], windows.cell(windowSlots[i], donor),
+            windows.cell(windowSlots[i + 1], donor), windows.cell(windowSlots[i + 2], donor),
+            windows.cell(windowSlots[i + 3], donor));
         if (sum >= best)
             return sum;
     }
@@ -770,110 +764,46 @@ inline bool LevelSolver::addNeighbour(int column, int row, int fromColumn, int f
 
 void LevelSolver::scoreCandidate(int x, int y, int& best, FillGrid::Position& bestPosition) const
 {
-    if (guided)
-        patchDistance<true>(x, y, 0, 0, best, bestPosition);
-    else
-        patchDistance<false>(x, y, 0, 0, best, bestPosition);
+    if (guided) {
+        if (vectorBlocks)
+            patchDistance<true, true>(x, y, 0, 0, best, bestPosition);
+        else
+            patchDistance<true, false>(x, y, 0, 0, best, bestPosition);
+    } else if (vectorBlocks) {
+        patchDistance<false, true>(x, y, 0, 0, best, bestPosition);
+    } else {
+        patchDistance<false, false>(x, y, 0, 0, best, bestPosition);
+    }
 }
 
 template <bool Guided> inline int LevelSolver::entryDistance(int i, quint32 word, size_t index) const
 {
-    if (word < FillGrid::FirstUsableWord)
-        return MissingCellPenalty;
-    const int dr = red(neighbourColour[i]) - red(word);
-    const int dg = green(neighbourColour[i]) - green(word);
-    const int db = blue(neighbourColour[i]) - blue(word);
-    int sum = dr * dr + dg * dg + db * db;
-    if (Guided) {
-        const quint32 guide = grid->guides[index];
-        sum += squareTable[red(neighbourGuide[i]) - red(guide) + 256]
-            + squareTable[green(neighbourGuide[i]) - green(guide) + 256]
-            + squareTable[blue(neighbourGuide[i]) - blue(guide) + 256];
-    }
-    return sum;
-}
-
-#ifdef VELLIFY_SSE2
-namespace {
-
-// Per lane, the squared differences of the three channels of two words, times
-// factor when Weighted.
-template <bool Weighted> inline __m128i channelSquares(__m128i target, __m128i candidate, __m128i factor)
-{
-    const __m128i colourBits = _mm_set1_epi32(int(FillGrid::ColourBits));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i colour = _mm_and_si128(candidate, colourBits);
-    // Channels as 16-bit lanes; the fourth channel is 0 on both sides.
-    const __m128i low = _mm_sub_epi16(_mm_unpacklo_epi8(target, zero), _mm_unpacklo_epi8(colour, zero));
-    const __m128i high = _mm_sub_epi16(_mm_unpackhi_epi8(target, zero), _mm_unpackhi_epi8(colour, zero));
-    // Per entry: blue² + green² in one lane and red² in the next, times factor.
-    const __m128 lowSquares = _mm_castsi128_ps(_mm_madd_epi16(low, Weighted ? _mm_mullo_epi16(low, factor) : low));
-    const __m128 highSquares = _mm_castsi128_ps(_mm_madd_epi16(high, Weighted ? _mm_mullo_epi16(high, factor) : high));
-    const __m128i even = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(2, 0, 2, 0)));
-    const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(lowSquares, highSquares, _MM_SHUFFLE(3, 1, 3, 1)));
-    return _mm_add_epi32(even, odd);
-}
-
-// All ones in the lanes whose word may be used: words with a code above
-// EmptyHole are greater than every bare colour.
-inline __m128i usableLanes(__m128i words)
-{
-    return _mm_cmpgt_epi32(words, _mm_set1_epi32(int(FillGrid::ColourBits)));
-}
-
-inline int laneSum(__m128i lanes)
-{
-    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 0, 3, 2)));
-    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 3, 0, 1)));
-    return _mm_cvtsi128_si32(lanes);
-}
-
-}
-#endif
-
-// The colour distance of four entries at once, given the candidate's words.
-inline int LevelSolver::wordBlockDistance(int i, quint32 w0, quint32 w1, quint32 w2, quint32 w3) const
-{
-#ifdef VELLIFY_SSE2
-    const __m128i candidate = _mm_set_epi32(int(w3), int(w2), int(w1), int(w0));
-    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourColour[i]));
-    const __m128i squares = channelSquares<false>(target, candidate, target);
-    const __m128i usable = usableLanes(candidate);
-    return laneSum(
-        _mm_or_si128(_mm_and_si128(usable, squares), _mm_andnot_si128(usable, _mm_set1_epi32(MissingCellPenalty))));
-#else
-    return entryDistance<false>(i, w0, 0) + entryDistance<false>(i + 1, w1, 0) + entryDistance<false>(i + 2, w2, 0)
-        + entryDistance<false>(i + 3, w3, 0);
-#endif
+    const int colour = patchdistance::colourDistance(neighbourColour[i], word);
+    if (!Guided || word < FillGrid::FirstUsableWord)
+        return colour;
+    return colour + patchdistance::guideDistance(neighbourGuide[i], grid->guides[index], squareTable);
 }
 
 // The distance of four entries at once: the colours' and, when guided, the
 // guide colours' squared differences, the latter times guideFactor.
-template <bool Guided> inline int LevelSolver::blockDistance(int i, size_t centre) const
+template <bool Guided, bool Vector> inline int LevelSolver::blockDistance(int i, size_t centre) const
 {
     const quint32* words = grid->words.data();
     const size_t i0 = centre + offsetIndex[i];
     const size_t i1 = centre + offsetIndex[i + 1];
     const size_t i2 = centre + offsetIndex[i + 2];
     const size_t i3 = centre + offsetIndex[i + 3];
-#ifdef VELLIFY_SSE2
-    const int colours = wordBlockDistance(i, words[i0], words[i1], words[i2], words[i3]);
+    const quint32 w0 = words[i0], w1 = words[i1], w2 = words[i2], w3 = words[i3];
+    const int colours = patchdistance::fourColourDistancesAs<Vector>(&neighbourColour[i], w0, w1, w2, w3);
     if (!Guided)
         return colours;
-    // An unusable cell counts the penalty alone, without its guide colour.
-    const __m128i usable = usableLanes(_mm_set_epi32(int(words[i3]), int(words[i2]), int(words[i1]), int(words[i0])));
     const quint32* guides = grid->guides.data();
-    const __m128i guide = _mm_set_epi32(int(guides[i3]), int(guides[i2]), int(guides[i1]), int(guides[i0]));
-    const __m128i guideTarget = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&neighbourGuide[i]));
-    const __m128i guideSquares = channelSquares<true>(guideTarget, guide, _mm_set1_epi16(qint16(guideFactor)));
-    return colours + laneSum(_mm_and_si128(usable, guideSquares));
-#else
-    return entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
-        + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
-#endif
+    return colours
+        + patchdistance::fourGuideDistancesAs<Vector>(&neighbourGuide[i], w0, w1, w2, w3, guides[i0], guides[i1],
+            guides[i2], guides[i3], guideFactor, squareTable);
 }
 
-template <bool Guided>
+template <bool Guided, bool Vector>
 void LevelSolver::patchDistance(
     int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const
 {
@@ -894,7 +824,7 @@ void LevelSolver::patchDistance(
                 sum += entryDistance<Guided>(i, words[i0], i0) + entryDistance<Guided>(i + 1, words[i1], i1)
                     + entryDistance<Guided>(i + 2, words[i2], i2) + entryDistance<Guided>(i + 3, words[i3], i3);
             } else {
-                sum += blockDistance<Guided>(i, centre);
+                sum += blockDistance<Guided, Vector>(i, centre);
             }
             if (sum >= best)
                 return;

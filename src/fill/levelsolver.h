@@ -116,14 +116,16 @@ private:
     void scorePartnerShare();
     // Scores the candidate at (x, y) from entry firstEntry on, sum holding the
     // entries before it.
-    template <bool Guided>
+    // Vector: four entries at a time in one SSE2 register.
+    template <bool Guided, bool Vector>
     void patchDistance(int x, int y, int firstEntry, int sum, int& best, FillGrid::Position& bestPosition) const;
+    template <bool Vector>
+    void scoreSurvivorsAs(int first, int end, const qint32* sums, int& best, FillGrid::Position& bestPosition) const;
     // Continues a random donor's sum over the entries first to end, which lie
     // in the windows, until it reaches best.
-    int windowDistance(int donor, int first, int end, int sum, int best) const;
+    template <bool Vector> int windowDistance(int donor, int first, int end, int sum, int best) const;
     template <bool Guided> int entryDistance(int i, quint32 word, size_t index) const;
-    int wordBlockDistance(int i, quint32 w0, quint32 w1, quint32 w2, quint32 w3) const;
-    template <bool Guided> int blockDistance(int i, size_t centre) const;
+    template <bool Guided, bool Vector> int blockDistance(int i, size_t centre) const;
 
     const std::atomic<bool>& cancelFlag;
     FillGrid* grid = nullptr;
@@ -150,6 +152,7 @@ private:
     alignas(64) std::atomic<int> ownerBest { BestNotKnown };
     LatticeOccupancy usable;
     bool guided = false;
+    bool vectorBlocks = false; // simdWidth() has SSE2 or wider
     int squareTable[512] = {};
     int guideFactor = -1; // the weight when it is whole and at most 128, else -1
 

@@ -1,18 +1,23 @@
 #include "donorwindows.h"
+#include "simdrun.h"
 
 #include <QtTest>
 
 #include <random>
 #include <vector>
 
-// The windows score many donors at once with vector code (eight at a time
-// where the processor has AVX2, four otherwise): every donor's sum must be
+// The windows score many donors at once with vector code (sixteen, eight or
+// four at a time, by the width in force; one by one for scalar): every donor's sum must be
 // exactly the one worked out cell by cell from the grid, whatever the number
 // of donors, the lattice step, the cells' codes and the grid's edges.
 class TestDonorWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        verifyRequestedSimdWidthRuns();
+    }
     void blockDistances_Should_EqualTheSumsCellByCell_data();
     void blockDistances_Should_EqualTheSumsCellByCell();
 };

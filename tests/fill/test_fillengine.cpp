@@ -3,6 +3,7 @@
 #include "fillimages.h"
 #include "fillvariant.h"
 #include "guideimage.h"
+#include "simdrun.h"
 #include "testenvironment.h"
 
 #include <QtTest>
@@ -97,6 +98,10 @@ class TestFillEngine : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        verifyRequestedSimdWidthRuns();
+    }
     // First, before any run has started the search's second thread: the
     // allocator keeps that thread's heap, and where the main heap cannot grow
     // it takes room reserved there, which the address-space limit does not see.

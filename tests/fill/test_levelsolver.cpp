@@ -4,6 +4,7 @@
 #include "filloracle.h"
 #include "guideimage.h"
 #include "levelsolver.h"
+#include "simdrun.h"
 #include "spiralwalker.h"
 #include "testenvironment.h"
 
@@ -75,6 +76,10 @@ class TestLevelSolver : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        verifyRequestedSimdWidthRuns();
+    }
     void spiralWalker_Should_VisitTheFirstPositionsInOrder();
     void spiralWalker_Should_CompleteEveryRingBeforeTheNext();
     void freshGenerator_Should_DrawByTheRecurrence();
