@@ -221,7 +221,6 @@ bool makeInput(const bench::Workload& workload, const QString& photoFolder, Fill
     std::srand(1);
     paintGuideImage(&input->guide, lines, donorRect);
     input->guideLineCount = lines.size();
-    input->levelCount = fillLevelCount(input->maskRect);
     return true;
 }
 
@@ -268,8 +267,9 @@ int runWorkload(
         checksum = checksumOf(output);
     }
     const qint64 commandTime = command.isEmpty() ? -1 : timeCommand(command, workload, input);
-    std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld %d %d\n", qPrintable(workload.name), input.levelCount, best,
-        peak, before, qPrintable(checksum), commandTime, bestCpu, input.photo.width(), input.photo.height());
+    std::printf("RESULT %s %d %lld %lld %lld %s %lld %lld %d %d\n", qPrintable(workload.name),
+        fillLevelCount(input.maskRect), best, peak, before, qPrintable(checksum), commandTime, bestCpu,
+        input.photo.width(), input.photo.height());
     if (levels) {
         std::printf("LEVELS");
         for (const LevelClock::LevelTime& time : bestLevels) {

@@ -72,7 +72,6 @@ int main(int argc, char** argv)
     input.donor = QImage(input.photo.size(), QImage::Format_ARGB32);
     input.donor.fill(0);
     paintDefaultDonorOnClearLayer(&input.donor, input.mask, input.maskRect);
-    input.levelCount = fillLevelCount(input.maskRect);
 
     const std::atomic<bool> cancel(false);
     std::vector<double> times;

@@ -12,7 +12,7 @@
 //
 // Reported, as the median of the runs (milliseconds):
 //   F5 to screen  from triggering the Vellify action (what F5 does) until the
-//                 view has painted the result: the guide layer drawn, the undo
+//                 view has painted the result: the input made, the undo
 //                 step's before-region saved, the worker's run behind the
 //                 progress dialog, the result pasted into the photo, the undo
 //                 step pushed (after-region saved, selection cleared), the
@@ -28,7 +28,7 @@
 //   F5 / engine   the first two's ratio, and F5 / in F5 (the steadier one
 //                 on a busy machine: both from the same runs)
 // and, timed one by one after the runs, the GUI-side steps of the F5 path:
-// the guide layer, the before-region, the after-region, the clearing of the
+// the input (with the guide layer, if any), the before-region, the after-region, the clearing of the
 // selection and a repaint of the fill's rectangle.
 //
 // Between runs one undo restores the photo and the selection, so every run
@@ -42,6 +42,7 @@
 
 #include "benchtiming.h"
 #include "fillengine.h"
+#include "fillinput.h"
 #include "imagechangecommand.h"
 #include "mainwindow.h"
 #include "maskfile.h"
@@ -137,16 +138,9 @@ public:
 // The FillInput MainWindow::startFill() builds for the usual fill.
 FillInput programsFillInput(ScribbleArea* canvas)
 {
-    canvas->prepareGuideImage(0);
-    FillInput input;
-    input.photo = *canvas->image;
-    input.mask = *canvas->maskImage;
-    input.donor = *canvas->donorImage;
-    input.guide = *canvas->guideImage;
-    input.maskRect = canvas->maskRect;
-    input.levelCount = fillLevelCount(canvas->maskRect);
-    input.guideLineCount = canvas->lines.size();
-    return input;
+    return makeFillInput(*canvas->image,
+        { *canvas->maskImage, *canvas->donorImage, canvas->guideImage, canvas->maskRect, canvas->donorRect },
+        canvas->lines, 0, FillRunOptions());
 }
 
 void report(const char* name, const std::vector<double>& values)
@@ -253,9 +247,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    std::vector<double> guide, beforeRegion, afterRegion, clear, paint;
+    std::vector<double> inputTimes, beforeRegion, afterRegion, clear, paint;
     for (int run = 0; run < runs; ++run) {
-        guide.push_back(timed([&] { canvas->prepareGuideImage(0); }));
+        inputTimes.push_back(timed([&] { programsFillInput(canvas); }));
         ImageChangeCommand* change = nullptr;
         beforeRegion.push_back(timed([&] { change = new ImageChangeCommand(canvas); }));
         afterRegion.push_back(timed([&] { change->storeResult(); }));
@@ -276,7 +270,7 @@ int main(int argc, char* argv[])
     std::printf("  F5 / engine = %.2f, F5 / in F5 = %.2f\n", median(toScreen) / median(engine),
         median(toScreen) / median(inRun));
     std::printf("  steps of the F5 path besides the engine, one by one\n");
-    reportStep("guide layer", guide);
+    reportStep("fill input", inputTimes);
     reportStep("before-region", beforeRegion);
     reportStep("after-region", afterRegion);
     reportStep("clear", clear);

@@ -244,7 +244,6 @@ public:
     QTimer* progressTimer;
     // The three words shared with the worker are atomics.
     std::atomic<bool> cancelRequested;
-    int levelCount;
     std::atomic<int> levelsDone;
     std::atomic<int> levelProgress;
     ImageChangeCommand* pendingImageChange;

@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 
 #include "defaultdonor.h"
+#include "fillinput.h"
 #include "imagechangecommand.h"
 #include "scribblearea.h"
 #include "vellifythread.h"
@@ -131,21 +132,13 @@ bool MainWindow::startFill(int variant)
     // Original is held.
     if (canvas->viewingOriginal)
         hideOriginal();
-    canvas->prepareGuideImage(variant);
     pendingVariant = variant;
-    levelCount = fillLevelCount(canvas->maskRect);
-
-    fillInput = FillInput();
-    fillInput.photo = *canvas->image;
-    fillInput.mask = *canvas->maskImage;
-    fillInput.donor = *canvas->donorImage;
-    fillInput.guide = *canvas->guideImage;
-    fillInput.maskRect = canvas->maskRect;
-    fillInput.levelCount = levelCount;
-    fillInput.guideLineCount = canvas->lines.size();
-    fillInput.variant = variant;
-    fillInput.method = fillMethod;
-    fillInput.debugTiming = debugTiming;
+    FillRunOptions options;
+    options.method = fillMethod;
+    options.debugTiming = debugTiming;
+    fillInput = makeFillInput(*canvas->image,
+        { *canvas->maskImage, *canvas->donorImage, canvas->guideImage, canvas->maskRect, canvas->donorRect },
+        canvas->lines, variant, options);
     fillOutput = FillOutput();
     fillOutputReady.store(false, std::memory_order_relaxed);
 
@@ -158,7 +151,7 @@ bool MainWindow::startFill(int variant)
     // count for this one.
     progressDialog->reset();
     progressDialog->setValue(0);
-    progressDialog->setMaximum(levelCount * 100);
+    progressDialog->setMaximum(fillProgressMaximum(fillInput));
     workerRunning = true;
     updateTryAnotherFillAction();
     worker->start(QThread::InheritPriority);

@@ -2,7 +2,6 @@
 
 #include "abstracttool.h"
 #include "clearcommand.h"
-#include "guideimage.h"
 #include "layerpixels.h"
 #include "linechangecommand.h"
 #include "maskchangecommand2.h"
@@ -245,14 +244,6 @@ void ScribbleArea::clearDonorUnderMask(const QRect& r)
 QRect ScribbleArea::layerContentRect(QImage* layer, const QRect& area)
 {
     return LayerPixels::cleanContentRect(layer, area);
-}
-
-void ScribbleArea::prepareGuideImage(int variant)
-{
-    // Painting it white would touch every word of a photo-sized layer.
-    if (lines.isEmpty())
-        return;
-    paintGuideImage(guideImage, lines, donorRect, variant);
 }
 
 void ScribbleArea::loadMaskImage(QImage* loaded)

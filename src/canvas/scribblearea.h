@@ -55,10 +55,6 @@ public:
     // donor-coloured words inside area, every other word there reset to 0.
     QRect layerContentRect(QImage* layer, const QRect& area);
 
-    // Redraws the guide layer from the guide lines before a fill run of the
-    // given variant; without guide lines, which no run reads it for, the
-    // layer is left as it is.
-    void prepareGuideImage(int variant = 0);
     // Replaces the mask layer by a loaded mask file as one undo step.
     void loadMaskImage(QImage* image);
     // Grow or shrink the selection by radius photo pixels (maskmorphology) as

@@ -32,7 +32,7 @@ FillOutput FillProgressBar::runFill(const FillInput& input, QTextStream& errors)
         output = ::runFill(input, cancelRequested, levelsDone, levelProgress);
         finished.store(true, std::memory_order_release);
     });
-    const int maximum = input.levelCount * 100;
+    const int maximum = fillProgressMaximum(input);
     while (!finished.load(std::memory_order_acquire)) {
         drawProgress(errors,
             levelsDone.load(std::memory_order_relaxed) * 100 + levelProgress.load(std::memory_order_relaxed), maximum);

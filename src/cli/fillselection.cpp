@@ -3,7 +3,7 @@
 #include "contentbounds.h"
 #include "defaultdonor.h"
 #include "fillfailure.h"
-#include "guideimage.h"
+#include "fillinput.h"
 #include "imagedecoder.h"
 #include "largeimage.h"
 #include "layerpixels.h"
@@ -104,12 +104,13 @@ QLine clampedInto(const QLine& line, const QSize& size)
 // photo gets the colours a command run for it alone gets, the first ones of
 // the sequence (which seed 1 restarts); the lock keeps the photos filled at
 // the same time from drawing from one sequence.
-void paintGuideAsInAFreshRun(QImage* guide, const QVector<QLine>& lines, const QRect& donorRect, int variant)
+FillInput inputAsInAFreshRun(const QImage& photo, const FillLayers& layers, const QVector<QLine>& lines, int variant,
+    const FillRunOptions& options)
 {
     static std::mutex randomSequence;
     const std::lock_guard<std::mutex> lock(randomSequence);
     std::srand(1);
-    paintGuideImage(guide, lines, donorRect, variant);
+    return makeFillInput(photo, layers, lines, variant, options);
 }
 
 }
@@ -163,15 +164,9 @@ FillSelection FillSelection::fromPictures(const QString& maskPath, Picture maskP
             throw FillFailure(QStringLiteral("donor %1 marks no pixel outside the selection").arg(donorPath));
     }
 
-    QVector<QLine> lines;
     for (const QLine& line : guides)
-        lines << clampedInto(line, photoSize);
-    // Without guide lines the engine reads no guide layer.
-    if (!lines.isEmpty()) {
-        selection.guide = zeroedLayer(photoSize);
-        paintGuideAsInAFreshRun(&selection.guide, lines, donorRect, variant);
-    }
-    selection.guideLineCount = lines.size();
+        selection.guideLines << clampedInto(line, photoSize);
+    selection.donorRect = donorRect;
     return selection;
 }
 
@@ -199,16 +194,12 @@ QString FillSelection::maskPath() const
     return maskFile;
 }
 
-FillInput FillSelection::inputFor(const QImage& photo) const
+FillInput FillSelection::inputFor(const QImage& photo, const FillRunOptions& options) const
 {
-    FillInput input;
-    input.photo = photo;
-    input.mask = mask;
-    input.donor = donor;
-    input.guide = guide;
-    input.maskRect = maskRect;
-    input.levelCount = fillLevelCount(maskRect);
-    input.guideLineCount = guideLineCount;
-    input.variant = variant;
-    return input;
+    // A layer of the photo's own for the guide colours: photos filled at the
+    // same time from one selection each paint theirs.
+    QImage guide;
+    if (!guideLines.isEmpty())
+        guide = zeroedLayer(photo.size());
+    return inputAsInAFreshRun(photo, { mask, donor, &guide, maskRect, donorRect }, guideLines, variant, options);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fillengine.h"
+#include "fillinput.h"
 #include "maskfile.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@
 // The layers a fill reads besides the photo, made from the command's selection
 // pictures as the program's tools would have painted them: the mask layer, the
 // donor layer (the picture's, or the default area around each selected
-// object) and the guide colours of the guide lines.
+// object) and the guide lines, whose colours are painted for each photo.
 //
 // A selection picture is of the upright photo's size; a pixel is set when its
 // alpha and its colour are not 0. Once made, a selection is only read, so one
@@ -56,15 +57,16 @@ public:
     QSize size() const;
     QString maskPath() const;
 
-    // The fill's input for photo, which is of size().
-    FillInput inputFor(const QImage& photo) const;
+    // The fill's input for photo, which is of size(), its guide colours
+    // painted for it. Throws FillFailure when memory is short for them.
+    FillInput inputFor(const QImage& photo, const FillRunOptions& options) const;
 
 private:
     QString maskFile;
     QImage mask;
     QImage donor;
-    QImage guide;
     QRect maskRect;
-    int guideLineCount = 0;
+    QRect donorRect;
+    QVector<QLine> guideLines; // clamped into the photo
     int variant = 0;
 };

@@ -217,8 +217,9 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
         ? shared
         : std::make_shared<const FillSelection>(FillSelection::fromPictures(
             job.mask, std::move(maskPicture), job.donor, std::move(donorPicture), guides, variant, photo.size()));
-    FillInput input = selection->inputFor(photo);
-    input.method = method;
+    FillRunOptions options;
+    options.method = method;
+    FillInput input = selection->inputFor(photo, options);
     selection.reset();
 
     // Only the selection's rows change, and the row below them by its

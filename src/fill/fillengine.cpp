@@ -82,6 +82,11 @@ int fillLevelCount(const QRect& maskRect)
     return halvings + 1;
 }
 
+int fillProgressMaximum(const FillInput& input)
+{
+    return fillLevelCount(input.maskRect) * 100;
+}
+
 FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelRequested, std::atomic<int>& levelsDone,
     std::atomic<int>& levelProgress)
 {
@@ -91,7 +96,7 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
     if (!inputIsUsable(input))
         return outputWithoutRegion(FillStatus::NothingToFill);
 
-    const int levelCount = std::max(input.levelCount, 1);
+    const int levelCount = fillLevelCount(input.maskRect);
     FillOutput output;
     try {
         std::vector<cv::Mat> levels(levelCount);

@@ -7,15 +7,15 @@
 
 #include <atomic>
 
-// What a fill run reads. The images are shallow copies taken on the GUI thread
-// before the run starts; the run never writes them.
+// What a fill run reads, made by makeFillInput() (fillinput.h). The images are
+// shallow copies taken on the GUI thread before the run starts; the run never
+// writes them.
 struct FillInput {
     QImage photo; // 32 bits per pixel (Format_RGB32 or Format_ARGB32); alpha is not used
     QImage mask; // Format_ARGB32, photo size; a non-zero word is a selected pixel
     QImage donor; // Format_ARGB32, photo size; a non-zero word is a donor pixel
     QImage guide; // Format_ARGB32, photo size; the guide colours; read only when guideLineCount > 0
     QRect maskRect; // bounding rectangle of the selection; every selected pixel lies inside
-    int levelCount = 1; // pyramid levels, see fillLevelCount()
     int guideLineCount = 0; // at least one: guide colours weigh 10 times the photo's
     int variant = 0; // 0 for the usual fill, 1, 2, ... for others (fillvariant)
     FillMethod method = FillMethod::Classic;
@@ -52,6 +52,10 @@ struct FillOutput {
 // Number of pyramid levels for a selection's bounding rectangle: the coarsest
 // level is the first where the rectangle covers at most 2500 pixels.
 int fillLevelCount(const QRect& maskRect);
+
+// The progress a run of input reports at its end, levelsDone * 100 plus
+// levelProgress: 100 per pyramid level.
+int fillProgressMaximum(const FillInput& input);
 
 // Runs one fill over the whole pyramid. Runs on any thread; touches nothing but
 // its arguments and never writes the input images. cancelRequested is only

@@ -34,7 +34,6 @@ FillInput catInput()
     input.maskRect = select(&input.mask, [&](int x, int y) { return stored.pixel(x, y) == LayerPixels::MaskWord; });
     input.donor = emptyLayer(input.photo.size());
     paintDefaultDonor(&input.donor, input.mask, input.maskRect);
-    input.levelCount = fillLevelCount(input.maskRect);
     return input;
 }
 
@@ -137,7 +136,6 @@ void TestDetailedFill::detailed_Should_CopyOnlyFromTheDonorArea()
             donorColours.insert(input.photo.pixel(x, y));
         }
     }
-    input.levelCount = fillLevelCount(input.maskRect);
 
     const FillOutput output = fill(input);
 

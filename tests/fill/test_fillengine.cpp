@@ -53,7 +53,6 @@ FillInput catInput()
     input.maskRect = select(&input.mask, [&](int x, int y) { return stored.pixel(x, y) == LayerPixels::MaskWord; });
     input.donor = emptyLayer(input.photo.size());
     paintDefaultDonor(&input.donor, input.mask, input.maskRect);
-    input.levelCount = fillLevelCount(input.maskRect);
     return input;
 }
 
@@ -74,7 +73,6 @@ FillInput gradientInput(const QSize& size, int radius = 20)
         &input.mask, [&](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) < radius * radius; });
     input.donor = emptyLayer(size);
     paintDefaultDonor(&input.donor, input.mask, input.maskRect);
-    input.levelCount = fillLevelCount(input.maskRect);
     return input;
 }
 
@@ -317,7 +315,6 @@ void TestFillEngine::runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha()
         for (int x = 120; x < 130; ++x)
             input.donor.setPixel(x, y, LayerPixels::DonorWord);
     }
-    input.levelCount = fillLevelCount(input.maskRect);
 
     const Run run = fill(input);
 
@@ -393,12 +390,15 @@ void TestFillEngine::runFill_Should_WeighGuideColours_When_GuideLinesAreGiven()
 void TestFillEngine::runFill_Should_CountLevels()
 {
     const FillInput input = catInput();
-    QVERIFY(input.levelCount >= 2);
+    const int levels = fillLevelCount(input.maskRect);
+    QVERIFY(levels >= 2);
 
     const Run run = fill(input);
 
-    QCOMPARE(run.levelsDone, input.levelCount);
+    QCOMPARE(run.levelsDone, levels);
     QCOMPARE(run.levelProgress, 1);
+    // The progress a window shows ends where the run's counters end.
+    QCOMPARE(fillProgressMaximum(input), run.levelsDone * 100);
 }
 
 void TestFillEngine::runFill_Should_GiveNoRegion_When_Cancelled()
@@ -409,7 +409,7 @@ void TestFillEngine::runFill_Should_GiveNoRegion_When_Cancelled()
 
     QCOMPARE(run.output.status, FillStatus::Cancelled);
     QVERIFY(run.output.region.isNull());
-    QCOMPARE(run.levelsDone, input.levelCount);
+    QCOMPARE(run.levelsDone, fillLevelCount(input.maskRect));
 }
 
 void TestFillEngine::runFill_Should_FreeTheSecondThread_When_ItEnds_data()
