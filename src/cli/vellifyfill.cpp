@@ -1,5 +1,6 @@
 #include "filloptions.h"
 #include "headlessfill.h"
+#include "largememory.h"
 #include "stopsignal.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,7 @@
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
-#include <sys/mman.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #endif
@@ -60,15 +59,12 @@ void keepHeapForOneFill()
 {
 #if defined(__linux__) && defined(__GLIBC__)
     constexpr size_t Room = size_t(1) << 30;
-    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     void* room = std::malloc(Room);
     if (!room)
         return;
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(room) + HugePage - 1) / HugePage * HugePage;
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(room) + Room) / HugePage * HugePage;
-    madvise(reinterpret_cast<void*>(start), size_t(end - start), MADV_HUGEPAGE);
+    LargeMemory::adviseHugePages(room, Room);
     std::free(room);
 #endif
 }

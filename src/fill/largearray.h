@@ -1,20 +1,16 @@
 #pragma once
 
+#include "largememory.h"
+
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <type_traits>
 
-// Memory for a LargeArray: throw std::bad_alloc when it cannot be had; 0 bytes
-// give a null pointer.
-void* allocateLargeMemory(size_t bytes);
-void freeLargeMemory(void* block);
-
 // An array of plain values as large as a photo, left uninitialised: the fill
 // writes every element it reads, so zeroing it first would only add a pass
-// over memory (and the page faults with it). Where the platform has them, the
-// memory is asked for in transparent huge pages, which turns hundreds of
-// thousands of page faults of a big photo into a few hundred.
+// over memory (and the page faults with it). The memory is LargeMemory's
+// (huge pages where the platform has them).
 template <typename T> class LargeArray {
     static_assert(std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value,
         "LargeArray holds plain values only");
@@ -27,7 +23,7 @@ public:
         release();
         if (count > size_t(-1) / sizeof(T))
             throw std::bad_alloc();
-        memory.reset(static_cast<T*>(allocateLargeMemory(count * sizeof(T))));
+        memory.reset(static_cast<T*>(LargeMemory::allocate(count * sizeof(T))));
         length = count;
     }
 
@@ -66,7 +62,7 @@ private:
     struct Free {
         void operator()(T* block) const
         {
-            freeLargeMemory(block);
+            LargeMemory::free(block);
         }
     };
 

@@ -2,10 +2,8 @@
 
 #include <cstddef>
 
-// Zeroed memory for a big working buffer that lives for one operation, asked
-// for as transparent huge pages where the system has them (Linux): first
-// touching megabytes page by page can cost more than the work done on them.
-// Elsewhere plain zeroed heap memory.
+// Zeroed memory for a big working buffer that lives for one operation:
+// LargeMemory's zeroed form (huge pages where the system has them).
 class LargeBuffer {
 public:
     LargeBuffer();
