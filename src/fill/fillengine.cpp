@@ -143,6 +143,8 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             if (output.region.isNull())
                 return outputWithoutRegion(FillStatus::OutOfMemory);
             grid.writeBack(&output.region, output.regionRect);
+            if (input.recordSources)
+                output.sources = grid.sourcesOf(output.regionRect);
             output.status = FillStatus::Filled;
         }
     } catch (const std::bad_alloc&) {

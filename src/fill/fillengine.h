@@ -3,9 +3,11 @@
 #include "fillmethod.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <atomic>
+#include <vector>
 
 // What a fill run reads, made by makeFillInput() (fillinput.h). The images are
 // shallow copies taken on the GUI thread before the run starts; the run never
@@ -20,6 +22,9 @@ struct FillInput {
     int variant = 0; // 0 for the usual fill, 1, 2, ... for others (fillvariant)
     FillMethod method = FillMethod::Classic;
     bool debugTiming = false; // log "Vellify took: N  milliseconds. " when set
+    // Also give FillOutput::sources, for a photo kept at a greater depth than
+    // the 8 bits the fill works on.
+    bool recordSources = false;
     // A second thread may share the search where the machine has a second
     // processor; off where other fills already use them all. Same pixels either way.
     bool secondThread = true;
@@ -47,6 +52,11 @@ struct FillOutput {
     // is no donor pixel at all.
     QImage region;
     QRect regionRect;
+    // Only when FillInput::recordSources was set, with region: for every pixel
+    // of regionRect, row by row, the photo pixel a filled hole pixel took its
+    // colour from (always a donor pixel, whose colour in the photo is the fill
+    // colour); (-1, -1) for every pixel that is not a filled hole.
+    std::vector<QPoint> sources;
 };
 
 // Number of pyramid levels for a selection's bounding rectangle: the coarsest

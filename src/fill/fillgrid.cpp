@@ -249,6 +249,22 @@ void FillGrid::writeBack(QImage* region, const QRect& rect) const
     }
 }
 
+std::vector<QPoint> FillGrid::sourcesOf(const QRect& rect) const
+{
+    std::vector<QPoint> found(size_t(rect.width()) * size_t(rect.height()), QPoint(-1, -1));
+    QPoint* at = found.data();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const quint32* word = &words[indexOf(rect.left(), y)];
+        for (int x = 0; x < rect.width(); ++x, ++at) {
+            if ((word[x] >> CodeShift) == FilledHole) {
+                const Position& source = sources[holeBox.indexOf(rect.left() + x, y)];
+                *at = QPoint(source.x, source.y);
+            }
+        }
+    }
+    return found;
+}
+
 int FillGrid::width() const
 {
     return gridWidth;

@@ -4,10 +4,12 @@
 #include "largearray.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <opencv2/core.hpp>
 
 #include <optional>
+#include <vector>
 
 // The cells of one fill run at the photo's full resolution. Every pyramid level
 // visits them through a lattice of its own size, so a match found on a coarse
@@ -72,6 +74,10 @@ public:
     // Replaces the words of the filled hole pixels by their opaque colour and
     // leaves every other word exactly as it is.
     void writeBack(QImage* region, const QRect& rect) const;
+    // The sources of rect's pixels (rect lies inside the grid), row by row:
+    // where each filled hole pixel's colour was copied from, (-1, -1) for every
+    // other pixel.
+    std::vector<QPoint> sourcesOf(const QRect& rect) const;
 
     int width() const;
     int height() const;

@@ -117,6 +117,8 @@ private slots:
     void variants_Should_DifferInsideTheHolesOnlyAndRepeat();
     void guideColours_Should_FollowTheVariant();
     void runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha();
+    void sources_Should_NameTheDonorPixelOfEveryFilledPixel_data();
+    void sources_Should_NameTheDonorPixelOfEveryFilledPixel();
     void runFill_Should_NeverWriteItsInputs();
     void runFill_Should_WeighGuideColours_When_GuideLinesAreGiven();
     void runFill_Should_CountLevels();
@@ -298,6 +300,49 @@ void TestFillEngine::guideColours_Should_FollowTheVariant()
     QCOMPARE(paint(2), second);
     QVERIFY(first != usual);
     QVERIFY(second != first);
+}
+
+void TestFillEngine::sources_Should_NameTheDonorPixelOfEveryFilledPixel_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("classic") << int(FillMethod::Classic);
+    QTest::newRow("detailed") << int(FillMethod::Detailed);
+}
+
+// A photo kept at 16 bits takes each filled pixel's full value from the pixel
+// named here, so the name must be a donor whose colour is the fill colour.
+void TestFillEngine::sources_Should_NameTheDonorPixelOfEveryFilledPixel()
+{
+    QFETCH(int, method);
+    FillInput input = catInput();
+    input.method = FillMethod(method);
+    const QImage withoutSources = fill(input).output.region;
+    input.recordSources = true;
+
+    const FillOutput output = fill(input).output;
+
+    QCOMPARE(output.region, withoutSources);
+    const QRect rect = output.regionRect;
+    QCOMPARE(output.sources.size(), size_t(rect.width()) * size_t(rect.height()));
+    int filled = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QPoint source
+                = output.sources[size_t(y - rect.top()) * size_t(rect.width()) + size_t(x - rect.left())];
+            if (!isHole(input, x, y)) {
+                QCOMPARE(source, QPoint(-1, -1));
+                continue;
+            }
+            ++filled;
+            QVERIFY(input.photo.rect().contains(source));
+            QVERIFY(input.donor.pixel(source) != 0);
+            QCOMPARE(qRgb(qRed(output.region.pixel(x - rect.left(), y - rect.top())),
+                         qGreen(output.region.pixel(x - rect.left(), y - rect.top())),
+                         qBlue(output.region.pixel(x - rect.left(), y - rect.top()))),
+                input.photo.pixel(source) | 0xFF000000);
+        }
+    }
+    QVERIFY(filled > 1000);
 }
 
 void TestFillEngine::runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha()
