@@ -4,6 +4,7 @@
 #include "flagonexit.h"
 #include "levelseeder.h"
 #include "levelsolver.h"
+#include "patchrefiner.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -67,6 +68,27 @@ bool isOutOfMemory(const cv::Exception& e)
     return e.code == cv::Error::StsNoMem;
 }
 
+// What a level does once its grid is resampled (and, in a detailed run,
+// seeded from the level above).
+enum class LevelStep { Search, Refine, KeepSeeds };
+
+// A classic run searches every level, and so does a detailed one where the
+// seeding left a hole without a source. Otherwise a detailed run keeps its
+// finest level as seeded, since the coarser matches carried over copy whole
+// 2 x 2 blocks of real texture and searching again there settles on
+// smoother donors, and refines the few levels above it, where guide lines
+// do not ask for the search's guide colours.
+LevelStep levelStep(const FillInput& input, bool seeded, int levelIndex)
+{
+    if (!seeded)
+        return LevelStep::Search;
+    if (levelIndex == 0)
+        return LevelStep::KeepSeeds;
+    if (levelIndex <= PatchRefiner::FinestCoarseLevels && input.guideLineCount == 0)
+        return LevelStep::Refine;
+    return LevelStep::Search;
+}
+
 }
 
 int fillLevelCount(const QRect& maskRect)
@@ -123,11 +145,14 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             solver.variant = input.variant;
             solver.progress = &levelProgress;
             solver.secondThread = input.secondThread;
-            // A detailed fill keeps its finest level as seeded: the coarser
-            // matches carried over copy whole 2 x 2 blocks of real texture,
-            // and searching again there settles on smoother donors.
-            if (!seeded || j > 0)
+            const LevelStep step = levelStep(input, seeded, j);
+            if (step == LevelStep::Search) {
                 solver.solve(grid, levels[j], j, levelCount);
+            } else if (step == LevelStep::Refine) {
+                PatchRefiner refiner(cancelRequested);
+                refiner.variant = input.variant;
+                refiner.refine(grid, levels[j], input.maskRect);
+            }
             coarserSize = levels[j].size();
             levels[j].release();
             levelsDone.fetch_add(1, std::memory_order_relaxed);

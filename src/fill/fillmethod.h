@@ -6,9 +6,11 @@
 
 // How a fill synthesises the selection. Classic copies each hole cell from the
 // single best-matching donor cell, level by level, exactly as it always has.
-// Detailed runs the same search but starts every finer level from the coarser
-// level's matches carried over to that level's own colours, so that the fill
-// keeps the texture of the photo instead of settling on smooth donors.
+// Detailed starts every finer level from the coarser level's matches carried
+// over to that level's own colours, refines the levels just above the finest
+// by coherent copying of whole pieces of the photo and keeps the finest as
+// carried over, so that the fill keeps the texture of the photo instead of
+// settling on smooth donors.
 enum class FillMethod { Classic, Detailed };
 
 // "classic" or "detailed".

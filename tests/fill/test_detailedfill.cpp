@@ -125,7 +125,7 @@ void TestDetailedFill::detailed_Should_CopyOnlyFromTheDonorArea()
     input.photo = noisePhoto(QSize(300, 200));
     input.mask = emptyLayer(input.photo.size());
     input.maskRect
-        = select(&input.mask, [](int x, int y) { return (x - 100) * (x - 100) + (y - 100) * (y - 100) < 900; });
+        = select(&input.mask, [](int x, int y) { return (x - 100) * (x - 100) + (y - 100) * (y - 100) < 3600; });
     // A donor strip apart from the selection, with known pixels all around both.
     input.donor = emptyLayer(input.photo.size());
     const QRect donorRect(190, 40, 60, 120);
@@ -136,6 +136,9 @@ void TestDetailedFill::detailed_Should_CopyOnlyFromTheDonorArea()
             donorColours.insert(input.photo.pixel(x, y));
         }
     }
+    QVERIFY2(fillLevelCount(input.maskRect) >= 3, "the test needs levels between the coarsest and the finest");
+
+    input.recordSources = true;
 
     const FillOutput output = fill(input);
 
@@ -143,9 +146,13 @@ void TestDetailedFill::detailed_Should_CopyOnlyFromTheDonorArea()
     for (int y = 0; y < input.maskRect.height(); ++y) {
         for (int x = 0; x < input.maskRect.width(); ++x) {
             const QPoint p = input.maskRect.topLeft() + QPoint(x, y);
-            if (isHole(input, p.x(), p.y()))
-                QVERIFY2(donorColours.count(output.region.pixel(x, y)) == 1,
-                    "a hole took a colour from outside the donor area");
+            if (!isHole(input, p.x(), p.y()))
+                continue;
+            QVERIFY2(
+                donorColours.count(output.region.pixel(x, y)) == 1, "a hole took a colour from outside the donor area");
+            const QPoint source = output.sources[size_t(x) + size_t(y) * size_t(input.maskRect.width())];
+            QVERIFY2(donorRect.contains(source), "a hole's source lies outside the donor area");
+            QCOMPARE(output.region.pixel(x, y), input.photo.pixel(source));
         }
     }
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "fillgrid.h"
+
+#include <QRect>
+#include <opencv2/core.hpp>
+
+#include <atomic>
+
+// Refines the matches of a seeded level of a detailed fill by coherent
+// copying: every hole compares the square patch around it with the patch
+// around its source, its neighbours' sources shifted by their offsets and
+// positions drawn closer and closer around its own source, and keeps the
+// best. A shifted neighbour's source continues the same piece of the photo,
+// and the draws only look near the current source, so the fill is made of
+// whole pieces of real texture instead of single cells picked from anywhere,
+// which tend to be the smoothest donors.
+//
+// Runs in the fill worker between the seeding and the next level; reads the
+// cancel flag and touches nothing but the grid.
+class PatchRefiner {
+public:
+    explicit PatchRefiner(const std::atomic<bool>& cancelFlag);
+
+    // Refines the holes of the lattice of level (CV_8UC3 or CV_8UC4, the
+    // level's colours), all inside holeRect (grid positions) and every one
+    // with a source already. Copies only from donor cells. Throws
+    // std::bad_alloc when memory is short.
+    void refine(FillGrid& grid, const cv::Mat& level, const QRect& holeRect);
+
+    // The fill variant: the draws start from its state (fillvariant).
+    int variant = 0;
+
+    // The levels above the finest that a detailed fill refines instead of
+    // searching, when it has no guide lines: 1 and 2. Further up, pieces that
+    // large carry the brightness of where they came from and show their
+    // edges in smooth areas such as a sky; the search mixes them there.
+    static constexpr int FinestCoarseLevels = 2;
+
+    static constexpr int PatchRadius = 2; // 5 x 5 lattice cells
+    static constexpr int Iterations = 3;
+    static constexpr int SearchRadius = 8; // lattice cells around the current source at the first draw
+
+private:
+    struct Hole {
+        int column;
+        int row;
+        cv::Point source; // lattice position
+    };
+
+    bool isDonor(cv::Point lattice) const;
+    int distance(const Hole& hole, cv::Point candidate, int best) const;
+    void improve(Hole& hole, cv::Point candidate, int& best);
+    void visit(size_t index, int direction, cv::RNG& random);
+
+    const std::atomic<bool>& cancelFlag;
+    const FillGrid* grid = nullptr;
+    int stepX = 1;
+    int stepY = 1;
+    cv::Mat colours; // CV_8UC3, the level with the holes' current colours
+    std::vector<Hole> holes;
+    cv::Rect box; // lattice positions of the holes
+    std::vector<int> holeAt; // index into holes by position in box; -1: no hole
+};
