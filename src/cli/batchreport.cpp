@@ -32,6 +32,8 @@ void BatchReport::photoDone(const PhotoJob& job, const PhotoOutcome& outcome)
     case PhotoOutcome::Result::Filled:
         ++filledCount;
         ++workedCount;
+        if (!outcome.message.isEmpty())
+            writeError(job.input + QStringLiteral(": ") + outcome.message);
         break;
     case PhotoOutcome::Result::Skipped:
         ++skippedCount;

@@ -45,10 +45,9 @@ int fillOnePhoto(const FillOptions& options, QTextStream& errors, bool showProgr
         { options.inputs.first(), options.output, options.mask, options.donor }, [&](const FillInput& input) {
             return showProgress ? FillProgressBar::runFill(input, errors) : runQuietly(input, neverCancelled);
         });
-    if (outcome.result == PhotoOutcome::Result::Filled)
-        return HeadlessFill::Success;
-    writeError(errors, outcome.message);
-    return HeadlessFill::Failure;
+    if (!outcome.message.isEmpty())
+        writeError(errors, outcome.message);
+    return outcome.result == PhotoOutcome::Result::Filled ? HeadlessFill::Success : HeadlessFill::Failure;
 }
 
 bool checkOutputFolder(const QString& folder, QString* error)

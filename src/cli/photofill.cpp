@@ -42,6 +42,13 @@ bool isPngFile(const QString& fileName)
     return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
 }
 
+// Whether the format fileName's suffix names holds 16 bits per channel.
+bool keepsSixteenBits(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("tif") || suffix == QLatin1String("tiff");
+}
+
 // A PNG file of a photo that a fill may change in the rows from first to
 // end (not included): the rows above and below those are encoded in four
 // bands, which the thread beside the fill and then the fill's own thread take
@@ -207,9 +214,19 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     PhotoMetadata metadata;
     bool wasIndexed8 = false;
     PhotoSource source;
-    if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source))
+    // A photo of 16 bits per channel is filled on its 8-bit reduction, and
+    // each filled pixel then takes the whole value of the pixel it was copied
+    // from.
+    QImage fullDepth;
+    if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source, &fullDepth))
         throw FillFailure(QStringLiteral("cannot read photo %1").arg(job.input));
     selectionReading.finish();
+    QString note;
+    if (!fullDepth.isNull() && !keepsSixteenBits(job.output)) {
+        fullDepth = QImage();
+        note = QStringLiteral("written with 8 bits per channel, the most a %1 file holds")
+                   .arg(QFileInfo(job.output).suffix().toUpper());
+    }
 
     if (shared && shared->size() != photo.size())
         return otherSizeThanMask(photo.size(), *shared);
@@ -220,12 +237,14 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     FillRunOptions options;
     options.method = method;
     FillInput input = selection->inputFor(photo, options);
+    input.recordSources = !fullDepth.isNull();
     selection.reset();
 
     // Only the selection's rows change, and the row below them by its
     // filter: a PNG file's other rows are encoded while the fill runs, once
     // the fill leaves the second processor to them.
-    const bool streamsPng = isPngFile(job.output) && !wasIndexed8 && PngBandEncoder::canEncode(photo);
+    const bool streamsPng
+        = isPngFile(job.output) && !wasIndexed8 && fullDepth.isNull() && PngBandEncoder::canEncode(photo);
     PngAroundFill png(photo, input.maskRect.top(), std::min(input.maskRect.bottom() + 2, photo.height()), quality);
     std::atomic<bool> secondThreadFree(false);
     input.secondThreadFree = &secondThreadFree;
@@ -265,6 +284,8 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
         }
         LayerPixels::paste(&photo, output.region, output.regionRect);
         output.region = QImage();
+        if (!fullDepth.isNull())
+            LayerPixels::copyFromSources(&fullDepth, output.regionRect, output.sources);
     }
     QString reason;
     bool written = false;
@@ -274,6 +295,8 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     // Empty also when memory ran short on the way: the ordinary save then has its try.
     if (!encoded.isEmpty()) {
         written = PhotoWriter::writeEncoded(std::move(encoded), job.output, metadata, &reason);
+    } else if (!fullDepth.isNull()) {
+        written = PhotoWriter::write(fullDepth, job.output, quality, metadata, false, &reason);
     } else if (keepUnchangedJpegAreas) {
         written = JpegPatchWriter::write(photo, RowsAsOpened(photo, oldRegion, region), source, job.output, quality,
             metadata, wasIndexed8, nullptr, nullptr, &reason);
@@ -282,7 +305,7 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     }
     if (!written)
         throw FillFailure(QStringLiteral("cannot write %1: %2").arg(job.output, asClause(reason)));
-    return { PhotoOutcome::Result::Filled, QString() };
+    return { PhotoOutcome::Result::Filled, note };
 }
 
 qint64 PhotoFill::peakBytes(const QString& input)

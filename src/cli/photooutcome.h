@@ -12,7 +12,8 @@ struct PhotoOutcome {
     };
 
     Result result = Result::Failed;
-    // One line for the user: why it failed, or why it was skipped (empty when
-    // its OUTPUT existed).
+    // One line for the user: why it failed, why it was skipped (empty when
+    // its OUTPUT existed), or of a filled photo what was lost in the writing
+    // (empty when nothing was).
     QString message;
 };

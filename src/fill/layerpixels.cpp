@@ -88,3 +88,18 @@ void LayerPixels::paste(QImage* layer, const QImage& piece, const QRect& r)
         std::memcpy(to, from, size_t(qMax(columns, 0)) * sizeof(QRgb));
     }
 }
+
+void LayerPixels::copyFromSources(QImage* photo, const QRect& r, const std::vector<QPoint>& sources)
+{
+    const size_t pixelBytes = size_t(photo->depth() / 8);
+    const QPoint* source = sources.data();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar* row = photo->scanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x, ++source) {
+            if (source->x() < 0)
+                continue;
+            const uchar* from = photo->constScanLine(source->y()) + size_t(source->x()) * pixelBytes;
+            std::memcpy(row + size_t(x) * pixelBytes, from, pixelBytes);
+        }
+    }
+}

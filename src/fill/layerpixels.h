@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+
+#include <vector>
 
 // The pixel routines shared by everything that reads or writes a layer: the
 // canvas and its commands, the default donor region, the headless command and
@@ -37,4 +40,12 @@ public:
     // r, word by word, clipped to layer and to piece; piece may be of any
     // format, layer holds 32-bit words.
     static void paste(QImage* layer, const QImage& piece, const QRect& r);
+
+    // Gives every pixel of r whose source is not (-1, -1) the whole value of
+    // its source pixel, alpha included, byte for byte: sources holds one
+    // position of photo per pixel of r, row by row, as FillOutput gives them,
+    // and no source lies among the pixels changed. photo may be of any format
+    // of whole bytes per pixel (16 bits per channel included); r and every
+    // source lie inside it.
+    static void copyFromSources(QImage* photo, const QRect& r, const std::vector<QPoint>& sources);
 };

@@ -112,12 +112,26 @@ bool PhotoReader::read(const QString& fileName, QImage* image, PhotoMetadata* me
     return readUpright(fileName, image, metadata) && convertToWorkingFormat(image, metadata, wasIndexed8);
 }
 
-bool PhotoReader::read(
-    const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8, PhotoSource* source)
+bool PhotoReader::read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8,
+    PhotoSource* source, QImage* fullDepth)
 {
     *wasIndexed8 = false;
-    if (readUpright(fileName, image, metadata, source) && convertToWorkingFormat(image, metadata, wasIndexed8))
-        return true;
+    if (fullDepth)
+        *fullDepth = QImage();
+    if (readUpright(fileName, image, metadata, source)) {
+        const QImage decoded = *image;
+        if (convertToWorkingFormat(image, metadata, wasIndexed8)) {
+            if (fullDepth && isFullDepth(decoded))
+                *fullDepth = decoded;
+            return true;
+        }
+    }
     *source = PhotoSource();
     return false;
+}
+
+bool PhotoReader::isFullDepth(const QImage& image)
+{
+    return image.format() == QImage::Format_RGBX64 || image.format() == QImage::Format_RGBA64
+        || image.format() == QImage::Format_Grayscale16;
 }

@@ -47,7 +47,14 @@ public:
     // the file gave an 8-bit indexed image, which PhotoWriter writes back as
     // indexed.
     static bool read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8);
-    // read() that also records *source as readUpright() does.
-    static bool read(
-        const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8, PhotoSource* source);
+    // read() that also records *source as readUpright() does, and gives in
+    // *fullDepth (when given) the upright photo as decoded when that holds 16
+    // bits per channel (see isFullDepth()), else a null image: *image is then
+    // its 8-bit reduction, which the canvas and the fill work on.
+    static bool read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8,
+        PhotoSource* source, QImage* fullDepth = nullptr);
+
+    // Whether image holds 16 bits per channel, as a 16-bit PNG or TIFF is
+    // decoded (Format_RGBX64, Format_RGBA64 or Format_Grayscale16).
+    static bool isFullDepth(const QImage& image);
 };

@@ -75,6 +75,7 @@ class TestBatchFill : public QObject {
 
 private slots:
     void sharedMask_Should_WriteTheFilesOfSingleCalls();
+    void sixteenBitPhotos_Should_KeepTheirDepthInABatch();
     void jobs_Should_NotChangeTheFiles();
     void list_Should_FillTheGoodPhotosAndReportEachBadOne();
     void list_Should_BeReadFromStandardInput();
@@ -154,6 +155,44 @@ void TestBatchFill::sharedMask_Should_WriteTheFilesOfSingleCalls()
     }
     expected.sort();
     QCOMPARE(filesIn(batchOut), expected);
+}
+
+// A batch fills each 16-bit photo as a single call does, at its depth; one
+// written as a JPEG says so on its own line and counts as filled.
+void TestBatchFill::sixteenBitPhotos_Should_KeepTheirDepthInABatch()
+{
+    const QString photos = newFolder(QStringLiteral("deep"));
+    copyFixture("cat_113x75_rgb16.png", photos + QStringLiteral("/a.png"));
+    copyFixture("cat_113x75_grey16_lzw.tif", photos + QStringLiteral("/b.tif"));
+    const QString mask = testsupport::fixture("mask_cat_113x75_rgba_red.png");
+    const QString batchOut = newFolder(QStringLiteral("deep-batch"));
+    const QString singleOut = newFolder(QStringLiteral("deep-single"));
+    const QString list = folder.filePath(QStringLiteral("deep.txt"));
+    QFile listFile(list);
+    QVERIFY(listFile.open(QIODevice::WriteOnly));
+    listFile.write(QFile::encodeName(photos + QStringLiteral("/a.png\t") + mask + QStringLiteral("\t") + batchOut
+        + QStringLiteral("/a.png\n") + photos + QStringLiteral("/b.tif\t") + mask + QStringLiteral("\t") + batchOut
+        + QStringLiteral("/b.tif\n") + photos + QStringLiteral("/a.png\t") + mask + QStringLiteral("\t") + batchOut
+        + QStringLiteral("/a.jpg\n")));
+    listFile.close();
+
+    const Run batch = runCommand({ QStringLiteral("--batch"), list, QStringLiteral("--jobs"), QStringLiteral("2") });
+
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(batch.out, QByteArray("3 filled, 0 skipped, 0 failed\n"));
+    QCOMPARE(batch.errors,
+        "vellify-fill: " + QFile::encodeName(photos)
+            + "/a.png: written with 8 bits per channel, the most a JPG file holds\n");
+    for (const QString& name : { QStringLiteral("a.png"), QStringLiteral("b.tif") }) {
+        const QString single = singleOut + QLatin1Char('/') + name;
+        QCOMPARE(runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask,
+                                photos + QLatin1Char('/') + name, single })
+                     .exitCode,
+            0);
+        const QImage written(batchOut + QLatin1Char('/') + name);
+        QCOMPARE(written.depth(), QImage(photos + QLatin1Char('/') + name).depth());
+        QCOMPARE(written, QImage(single));
+    }
 }
 
 void TestBatchFill::jobs_Should_NotChangeTheFiles()

@@ -10,9 +10,11 @@
 #include "testenvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,6 +107,9 @@ private slots:
     void quality_Should_EncodeWholePhotoAsOrdinarySave();
     void pngOutput_Should_HoldTheFilledPhoto_data();
     void pngOutput_Should_HoldTheFilledPhoto();
+    void sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues_data();
+    void sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues();
+    void sixteenBitPhoto_Should_SaySo_When_WrittenAsJpeg();
     void userDonor_Should_LimitTheSource();
     void badInput_Should_FailAndLeaveOutputUntouched_data();
     void badInput_Should_FailAndLeaveOutputUntouched();
@@ -353,6 +358,76 @@ void TestVellifyFill::pngOutput_Should_HoldTheFilledPhoto()
     const QImage filled = QImage(bmp).convertToFormat(QImage::Format_RGB32);
     QVERIFY(filled != QImage(photo).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), filled);
+}
+
+void TestVellifyFill::sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::newRow("RGB PNG") << QStringLiteral("cat_113x75_rgb16.png");
+    QTest::newRow("RGBA PNG") << QStringLiteral("cat_113x75_rgba16_alpha.png");
+    QTest::newRow("grey PNG") << QStringLiteral("cat_113x75_grey16.png");
+    QTest::newRow("grey and alpha PNG") << QStringLiteral("cat_113x75_greyalpha16.png");
+    QTest::newRow("RGB TIFF") << QStringLiteral("cat_113x75_rgb16_lzw.tif");
+    QTest::newRow("grey TIFF") << QStringLiteral("cat_113x75_grey16_lzw.tif");
+}
+
+// The fill runs on the photo's 8-bit reduction, exactly as on an 8-bit photo;
+// every filled pixel then takes the whole 16-bit value (and alpha) of the
+// pixel it was copied from, and every other pixel keeps its own.
+void TestVellifyFill::sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues()
+{
+    QFETCH(QString, photo);
+    const QString input = testsupport::fixture(photo);
+    const QString mask = testsupport::fixture("mask_cat_113x75_rgba_red.png");
+    const QImage opened(input);
+    QVERIFY(PhotoReader::isFullDepth(opened));
+    const QString reduced = folder.filePath(QStringLiteral("reduced.png"));
+    QVERIFY(PhotoReader::toWorkingFormat(opened).save(reduced));
+    const QString filled8 = folder.filePath(QStringLiteral("filled8.png"));
+    const QString filled16 = folder.filePath(QStringLiteral("filled16.") + QFileInfo(photo).suffix());
+
+    QCOMPARE(runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, reduced, filled8 }).exitCode, 0);
+    const Run run = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, input, filled16 });
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QByteArray());
+    const QImage written(filled16);
+    QCOMPARE(written.depth(), opened.depth());
+    const QImage eightBits = PhotoReader::toWorkingFormat(written);
+    const QImage expected = QImage(filled8);
+    const QImage before = opened.convertToFormat(QImage::Format_RGBA64);
+    const QImage after = written.convertToFormat(QImage::Format_RGBA64);
+    QSet<quint64> values;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            values.insert(reinterpret_cast<const quint64*>(before.constScanLine(y))[x]);
+    const QImage selection(mask);
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            QCOMPARE(eightBits.pixel(x, y) & 0xFFFFFF, expected.pixel(x, y) & 0xFFFFFF);
+            const quint64 value = reinterpret_cast<const quint64*>(after.constScanLine(y))[x];
+            if (qAlpha(selection.pixel(x, y)) == 0) {
+                QCOMPARE(value, reinterpret_cast<const quint64*>(before.constScanLine(y))[x]);
+            } else {
+                QVERIFY2(values.contains(value), "a filled pixel has a value no pixel of the photo has");
+                changed += value != reinterpret_cast<const quint64*>(before.constScanLine(y))[x];
+            }
+        }
+    }
+    QVERIFY(changed > 50);
+}
+
+void TestVellifyFill::sixteenBitPhoto_Should_SaySo_When_WrittenAsJpeg()
+{
+    const QString output = folder.filePath(QStringLiteral("filled.jpg"));
+
+    const Run run = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"),
+        testsupport::fixture("mask_cat_113x75_rgba_red.png"), testsupport::fixture("cat_113x75_rgb16.png"), output });
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QByteArray("vellify-fill: written with 8 bits per channel, the most a JPG file holds\n"));
+    QCOMPARE(QImage(output).depth(), 32);
 }
 
 void TestVellifyFill::userDonor_Should_LimitTheSource()

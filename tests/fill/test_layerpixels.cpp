@@ -1,6 +1,7 @@
 // The layer pixel routines shared by the canvas, the default donor, the
 // headless command and the tests: content rectangles, word search, filling
-// and pasting, at the layer's edges included. Links no widget library.
+// and pasting, at the layer's edges included; a photo's pixels of any depth
+// copied from the fill's sources. Links no widget library.
 
 #include "fillimages.h"
 #include "layerpixels.h"
@@ -22,6 +23,8 @@ private slots:
     void paste_Should_ClipToLayerAndPiece();
     void paste_Should_ConvertPieceWithoutWords();
     void asWords_Should_ShareWordImagesAndConvertOthers();
+    void copyFromSources_Should_CopyWholePixelsOfAnyDepth_data();
+    void copyFromSources_Should_CopyWholePixelsOfAnyDepth();
 };
 
 void TestLayerPixels::contentRect_Should_BoundEveryNonZeroWordInsideArea_data()
@@ -158,6 +161,49 @@ void TestLayerPixels::asWords_Should_ShareWordImagesAndConvertOthers()
     const QImage converted = LayerPixels::asWords(grey);
     QCOMPARE(converted.format(), QImage::Format_ARGB32);
     QCOMPARE(converted.pixel(2, 1), 0xFFFFFFFFu);
+}
+
+void TestLayerPixels::copyFromSources_Should_CopyWholePixelsOfAnyDepth_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("16-bit RGBA") << QImage::Format_RGBA64;
+    QTest::newRow("16-bit RGB") << QImage::Format_RGBX64;
+    QTest::newRow("16-bit grey") << QImage::Format_Grayscale16;
+    QTest::newRow("32-bit words") << QImage::Format_ARGB32;
+}
+
+void TestLayerPixels::copyFromSources_Should_CopyWholePixelsOfAnyDepth()
+{
+    QFETCH(QImage::Format, format);
+    QImage photo(9, 7, format);
+    for (int y = 0; y < photo.height(); ++y) {
+        uchar* row = photo.scanLine(y);
+        for (int i = 0; i < photo.bytesPerLine(); ++i)
+            row[i] = uchar(y * 37 + i * 11 + 5);
+    }
+    const QImage before = photo.copy();
+    const QRect r(2, 3, 3, 2);
+    std::vector<QPoint> sources(6, QPoint(-1, -1));
+    sources[0] = QPoint(8, 0); // (2, 3)
+    sources[4] = QPoint(0, 6); // (3, 4)
+    sources[5] = QPoint(8, 0); // (4, 4)
+
+    LayerPixels::copyFromSources(&photo, r, sources);
+
+    const int bytes = photo.depth() / 8;
+    const auto pixel = [bytes](const QImage& image, int x, int y) {
+        return QByteArray(reinterpret_cast<const char*>(image.constScanLine(y)) + x * bytes, bytes);
+    };
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            QPoint from(x, y);
+            if (QPoint(x, y) == QPoint(2, 3) || QPoint(x, y) == QPoint(4, 4))
+                from = QPoint(8, 0);
+            else if (QPoint(x, y) == QPoint(3, 4))
+                from = QPoint(0, 6);
+            QCOMPARE(pixel(photo, x, y), pixel(before, from.x(), from.y()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLayerPixels)

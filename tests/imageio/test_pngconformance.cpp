@@ -1,11 +1,12 @@
 // The PNG conformance images: every colour type and bit depth, with and
 // without tRNS transparency, gamma chunks and interlacing. What the program
 // reads, and what it writes back, must be exactly what libpng decodes
-// (transparency and the colour under it included), at the depth the program
-// keeps; damaged files open or are refused, never crash.
+// (transparency and the colour under it included), 16-bit images also at
+// their depth; damaged files open or are refused, never crash.
 
 #include "photometadata.h"
 #include "photoreader.h"
+#include "photosource.h"
 #include "photowriter.h"
 #include "testenvironment.h"
 
@@ -124,6 +125,26 @@ QString firstDifference(const QImage& image, const ReferencePixels& reference)
     return QString();
 }
 
+// The same at 16 bits, for an image kept at its depth.
+QString firstDifferenceAtFullDepth(const QImage& image, const ReferencePixels& reference)
+{
+    if (image.size() != QSize(reference.width, reference.height))
+        return QStringLiteral("size %1x%2").arg(image.width()).arg(image.height());
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA64);
+    for (int y = 0; y < reference.height; ++y) {
+        const auto* row = reinterpret_cast<const quint16*>(rgba.constScanLine(y));
+        for (int x = 0; x < reference.width * 4; ++x) {
+            if (row[x] != reference.at(0, y)[x])
+                return QStringLiteral("sample %1 of row %2 is %3, libpng gives %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(row[x])
+                    .arg(reference.at(0, y)[x]);
+        }
+    }
+    return QString();
+}
+
 QStringList pngsUnder(const QString& folder)
 {
     QStringList paths;
@@ -163,8 +184,11 @@ private slots:
         QImage image;
         PhotoMetadata metadata;
         bool wasIndexed8 = false;
-        QVERIFY(PhotoReader::read(path, &image, &metadata, &wasIndexed8));
+        PhotoSource source;
+        QImage fullDepth;
+        QVERIFY(PhotoReader::read(path, &image, &metadata, &wasIndexed8, &source, &fullDepth));
         QCOMPARE(firstDifference(image, reference), QString());
+        QCOMPARE(fullDepth.isNull(), reference.bitDepth != 16);
         // The profile and texts are what Qt's reader gives, as they always were.
         const QImage byQt = QImageReader(path).read();
         QCOMPARE(image.colorSpace(), byQt.colorSpace());
@@ -176,6 +200,14 @@ private slots:
         const ReferencePixels written = decodeByLibpng(saved);
         QVERIFY2(!written.isNull(), "libpng cannot decode the file written");
         QCOMPARE(firstDifference(image, written), QString());
+        if (fullDepth.isNull())
+            return;
+        QCOMPARE(firstDifferenceAtFullDepth(fullDepth, reference), QString());
+        const QString deep = folder.filePath(QStringLiteral("deep.png"));
+        QVERIFY(PhotoWriter::write(fullDepth, deep, -1, metadata, false));
+        const ReferencePixels writtenDeep = decodeByLibpng(deep);
+        QCOMPARE(writtenDeep.bitDepth, 16);
+        QCOMPARE(firstDifferenceAtFullDepth(fullDepth, writtenDeep), QString());
     }
 
     // Files built to break decoders, and palette indices beyond the palette:
