@@ -65,6 +65,8 @@ private slots:
     void detailed_Should_ChangeOnlyHolePixels();
     void detailed_Should_CopyOnlyFromTheDonorArea();
     void detailed_Should_LeaveThePhoto_When_Cancelled();
+    void detailed_Should_GiveOtherFillsForOtherVariants();
+    void detailed_Should_KeepEachSideOfAGuideLine();
 };
 
 void TestDetailedFill::methodNames_Should_RoundTrip()
@@ -167,6 +169,59 @@ void TestDetailedFill::detailed_Should_LeaveThePhoto_When_Cancelled()
     QCOMPARE(output.status, FillStatus::Cancelled);
     QVERIFY(output.region.isNull());
     QCOMPARE(input.photo, photo);
+}
+
+void TestDetailedFill::detailed_Should_GiveOtherFillsForOtherVariants()
+{
+    FillInput input = catInput();
+    const FillOutput first = fill(input);
+    input.variant = 1;
+    const FillOutput other = fill(input);
+    const FillOutput otherAgain = fill(input);
+
+    QCOMPARE(other.status, FillStatus::Filled);
+    QVERIFY2(other.region != first.region, "variant 1 must fill otherwise than variant 0");
+    QCOMPARE(otherAgain.region, other.region);
+}
+
+void TestDetailedFill::detailed_Should_KeepEachSideOfAGuideLine()
+{
+    // The same noise on both sides, a hole across the middle and a guide
+    // layer of two colours split at x = 160: only the guide lines tell the
+    // sides apart, and each side of the hole must be copied from its own.
+    FillInput input;
+    input.method = FillMethod::Detailed;
+    const QSize size(320, 200);
+    input.photo = noisePhoto(size);
+    input.guide = QImage(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            input.guide.setPixel(x, y, x < 160 ? 0xFF0000FF : 0xFFFFFF00);
+    }
+    input.mask = emptyLayer(size);
+    input.maskRect = select(&input.mask, [](int x, int y) { return std::abs(x - 160) < 50 && std::abs(y - 100) < 40; });
+    input.donor = emptyLayer(size);
+    paintDefaultDonor(&input.donor, input.mask, input.maskRect);
+    input.guideLineCount = 1;
+    input.recordSources = true;
+
+    const FillOutput output = fill(input);
+
+    QCOMPARE(output.status, FillStatus::Filled);
+    int holes = 0;
+    int ownSide = 0;
+    for (int y = 0; y < input.maskRect.height(); ++y) {
+        for (int x = 0; x < input.maskRect.width(); ++x) {
+            const QPoint p = input.maskRect.topLeft() + QPoint(x, y);
+            if (!isHole(input, p.x(), p.y()))
+                continue;
+            const QPoint source = output.sources[size_t(x) + size_t(y) * size_t(input.maskRect.width())];
+            ++holes;
+            ownSide += (source.x() < 160) == (p.x() < 160) ? 1 : 0;
+        }
+    }
+    QVERIFY2(ownSide >= holes * 95 / 100,
+        qPrintable(QStringLiteral("%1 of %2 copied from their own side").arg(ownSide).arg(holes)));
 }
 
 QTEST_GUILESS_MAIN(TestDetailedFill)
