@@ -221,6 +221,7 @@ bool makeInput(const bench::Workload& workload, const QString& photoFolder, Fill
     std::srand(1);
     paintGuideImage(&input->guide, lines, donorRect);
     input->guideLineCount = lines.size();
+    input->donorRect = donorRect;
     return true;
 }
 

@@ -29,7 +29,7 @@ bool writePhotoFiles(const bench::Workload& workload, const QImage& photo, const
     if (!photo.save(png))
         return false;
     QFile::remove(jpeg);
-    if (workload.photo == "dragonfly24")
+    if (workload.photo == "dragonfly24" || workload.photo == "dragonfly100")
         return photo.save(jpeg, "JPEG", 95);
     return QFile::copy(QDir(photoFolder).filePath(bench::realPhotoFile(workload.photo)), jpeg);
 }

@@ -55,6 +55,13 @@ QVector<Workload> realWorkloads()
     workloads.append({ "dragonfly24-object", "dragonfly24", QSize(), "object" });
     // Next to no fill: what reading, preparing and writing the photo cost alone.
     workloads.append({ "dragonfly-dot", "dragonfly", QSize(), "dot" });
+    // A selection against two of the photo's borders, where the search's
+    // reach is cut by them.
+    workloads.append({ "dragonfly-corner", "dragonfly", QSize(), "corner" });
+    // A dust spot on a large photo, and a single pixel on a very large one:
+    // the work that does not follow the selection.
+    workloads.append({ "dragonfly24-spot", "dragonfly24", QSize(), "spot" });
+    workloads.append({ "dragonfly100-pixel", "dragonfly100", QSize(), "pixel" });
     return workloads;
 }
 
@@ -78,6 +85,8 @@ QImage workloadPhoto(const Workload& workload, const QString& photoFolder, QStri
     }
     if (workload.photo == "dragonfly24")
         photo = photo.scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (workload.photo == "dragonfly100")
+        photo = photo.scaled(11600, 8700, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return photo;
 }
 
@@ -103,6 +112,18 @@ QRect paintSelection(QImage* mask, const QString& selection)
         if (selection == "dot") {
             // An 8 x 8 square in the middle.
             return std::abs(x - 0.5 * w) < 4 && std::abs(y - 0.5 * h) < 4;
+        }
+        if (selection == "spot") {
+            // A round spot 7 pixels across, 37 pixels.
+            const int dx = x - int(0.37 * w);
+            const int dy = y - int(0.55 * h);
+            return dx * dx + dy * dy <= 12;
+        }
+        if (selection == "pixel")
+            return x == int(0.63 * w) && y == int(0.41 * h);
+        if (selection == "corner") {
+            // A rectangle against the top and left borders, 1.8 % of the photo.
+            return x < 0.15 * w && y < 0.12 * h;
         }
         if (selection == "bent") {
             // A quarter circle 10 pixels wide whose middle line is a fifth of the width long.

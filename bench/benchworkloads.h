@@ -12,7 +12,8 @@
 // - real camera photos from the photo folder (bench/fetch-photos.sh): the
 //   dragonfly (4224 x 3168) and the mountains (3264 x 2448), read as
 //   vellify-fill reads them, and a 24-megapixel photo made from the dragonfly
-//   by Qt's smooth scaling to 6000 x 4000.
+//   by Qt's smooth scaling to 6000 x 4000, and a 100-megapixel one scaled to
+//   11600 x 8700 the same way.
 
 #include <QImage>
 #include <QLine>
@@ -24,10 +25,11 @@ namespace bench {
 
 struct Workload {
     QString name;
-    QString photo; // "tiled", or the base name of a real photo: "dragonfly", "picos", "dragonfly24"
+    QString photo; // "tiled", or the base name of a real photo: "dragonfly", "picos", "dragonfly24", "dragonfly100"
     QSize size; // tiled photos only; real photos have their own size
     QString selection; // "object" (2 % ellipse), "region" (8 % rectangle), "scratch" (10 px wide
-                       // diagonal), "bent" (10 px wide arc a fifth of the width long) or "dot" (8 x 8)
+                       // diagonal), "bent" (10 px wide arc a fifth of the width long), "dot" (8 x 8),
+                       // "spot" (37 px round), "pixel" (one) or "corner" (against two borders)
     bool explicitDonor = false; // a donor picture from a fixed formula instead of the default area
     bool guided = false; // two guide lines across the object
 };

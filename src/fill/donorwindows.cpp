@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-void DonorWindows::build(const quint32* words, int width, int height, const std::vector<qint32>& x,
-    const std::vector<qint32>& y, int latticeStepX, int latticeStepY)
+void DonorWindows::build(const FillGrid& grid, const std::vector<qint32>& x, const std::vector<qint32>& y,
+    int latticeStepX, int latticeStepY)
 {
+    const QRect kept = grid.window();
     stepX = latticeStepX;
     stepY = latticeStepY;
     simd = simdWidth();
@@ -25,13 +26,13 @@ void DonorWindows::build(const quint32* words, int width, int height, const std:
         bool holdsHole = false;
         for (int dy = -Radius; dy <= Radius; ++dy) {
             const qint64 cellY = y[donor] + qint64(dy) * stepY;
-            if (cellY < 0 || cellY >= height)
+            if (cellY < kept.top() || cellY > kept.bottom())
                 continue;
             for (int dx = -Radius; dx <= Radius; ++dx) {
                 const qint64 cellX = x[donor] + qint64(dx) * stepX;
-                if (cellX < 0 || cellX >= width)
+                if (cellX < kept.left() || cellX > kept.right())
                     continue;
-                const quint32 word = words[size_t(cellX) + size_t(cellY) * size_t(width)];
+                const quint32 word = grid.wordAt(int(cellX), int(cellY));
                 cells[size_t(slotOf(dx, dy)) * stride + donor] = word;
                 holdsHole = holdsHole || (word >> FillGrid::CodeShift) <= FillGrid::FilledHole;
             }

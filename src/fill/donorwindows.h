@@ -24,10 +24,11 @@ public:
     static constexpr int Radius = 4;
 
     // Copies the windows of donors (grid positions on the lattice of steps
-    // stepX, stepY) from words, a grid of width x height cell words; cells
-    // outside the grid are copied as 0, an unusable word.
-    void build(const quint32* words, int width, int height, const std::vector<qint32>& donorX,
-        const std::vector<qint32>& donorY, int stepX, int stepY);
+    // stepX, stepY) from the grid's words; cells outside the grid (or outside
+    // its kept cells, which the search never reads) are copied as 0, an
+    // unusable word.
+    void build(const FillGrid& grid, const std::vector<qint32>& donorX, const std::vector<qint32>& donorY, int stepX,
+        int stepY);
 
     // The cell at grid position (x, y), a lattice position, now holds word.
     void update(int x, int y, quint32 word)

@@ -1,7 +1,9 @@
 #include "fillengine.h"
 
 #include "fillgrid.h"
+#include "fillwindow.h"
 #include "flagonexit.h"
+#include "layerpixels.h"
 #include "levelseeder.h"
 #include "levelsolver.h"
 #include "patchrefiner.h"
@@ -89,6 +91,13 @@ LevelStep levelStep(const FillInput& input, bool seeded, int levelIndex)
     return LevelStep::Search;
 }
 
+QRect donorRectOf(const FillInput& input)
+{
+    if (input.donorRect.isValid())
+        return input.donorRect;
+    return LayerPixels::contentRect(input.donor, input.donor.rect());
+}
+
 }
 
 int fillLevelCount(const QRect& maskRect)
@@ -121,14 +130,13 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
     const int levelCount = fillLevelCount(input.maskRect);
     FillOutput output;
     try {
-        std::vector<cv::Mat> levels(levelCount);
-        levels[0] = levelZeroOf(input.photo);
+        const FillWindow window = FillWindow::of(input.photo.size(), input.maskRect, donorRectOf(input), levelCount);
+        const cv::Mat photoLevel = levelZeroOf(input.photo);
         FillGrid grid;
         // Without guide lines the guide colours count for nothing, so they are not loaded.
-        grid.load(
-            levels[0], input.mask, input.donor, input.guideLineCount > 0 ? input.guide : QImage(), input.secondThread);
-        for (int i = 1; i < levelCount; ++i)
-            cv::pyrDown(levels[i - 1], levels[i], cv::Size(), cv::BORDER_DEFAULT);
+        grid.load(photoLevel, input.mask, input.donor, input.guideLineCount > 0 ? input.guide : QImage(),
+            input.secondThread, window.cells);
+        std::vector<cv::Mat> levels = window.levels(photoLevel);
 
         levelProgress.store(1, std::memory_order_relaxed);
         levelsDone.store(0, std::memory_order_relaxed);
@@ -139,21 +147,23 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             LevelSolver solver(cancelRequested);
             if (input.guideLineCount > 0)
                 solver.guideWeight = 10.0;
-            grid.resampleFrom(levels[j]);
+            const QSize size = FillWindow::levelSize(input.photo.size(), j);
+            const cv::Size levelSize(size.width(), size.height());
+            grid.resampleFrom(levels[j], window.levelPixels[size_t(j)].topLeft(), size);
             const bool seeded = input.method == FillMethod::Detailed && j < levelCount - 1
-                && LevelSeeder::seed(grid, input.maskRect, levels[j].size(), coarserSize);
+                && LevelSeeder::seed(grid, input.maskRect, levelSize, coarserSize);
             solver.variant = input.variant;
             solver.progress = &levelProgress;
             solver.secondThread = input.secondThread;
             const LevelStep step = levelStep(input, seeded, j);
             if (step == LevelStep::Search) {
-                solver.solve(grid, levels[j], j, levelCount);
+                solver.solve(grid, levelSize, j, levelCount);
             } else if (step == LevelStep::Refine) {
                 PatchRefiner refiner(cancelRequested);
                 refiner.variant = input.variant;
-                refiner.refine(grid, levels[j], input.maskRect);
+                refiner.refine(grid, levels[j], input.maskRect, window.levelPixels[size_t(j)].topLeft(), levelSize);
             }
-            coarserSize = levels[j].size();
+            coarserSize = levelSize;
             levels[j].release();
             levelsDone.fetch_add(1, std::memory_order_relaxed);
             levelProgress.store(1, std::memory_order_relaxed);

@@ -18,6 +18,10 @@ struct FillInput {
     QImage donor; // Format_ARGB32, photo size; a non-zero word is a donor pixel
     QImage guide; // Format_ARGB32, photo size; the guide colours; read only when guideLineCount > 0
     QRect maskRect; // bounding rectangle of the selection; every selected pixel lies inside
+    // Every donor pixel lies inside; null when not known, and the run finds it.
+    // With both rectangles the run reads and keeps only the part of the photo
+    // its search can reach around them (fillwindow), with the same pixels.
+    QRect donorRect;
     int guideLineCount = 0; // at least one: guide colours weigh 10 times the photo's
     int variant = 0; // 0 for the usual fill, 1, 2, ... for others (fillvariant)
     FillMethod method = FillMethod::Classic;

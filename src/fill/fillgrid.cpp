@@ -64,8 +64,9 @@ private:
     int bottom = INT_MIN;
 };
 
-// Widens box by the first and last cell of a row of words whose code is code.
-void addRowTo(BoxFinder* box, const quint32* words, int width, int y, quint32 code)
+// Widens box by the first and last cell of a row of words, from x = left on,
+// whose code is code.
+void addRowTo(BoxFinder* box, const quint32* words, int width, int left, int y, quint32 code)
 {
     int first = 0;
     while ((words[first] >> FillGrid::CodeShift) != code)
@@ -73,8 +74,8 @@ void addRowTo(BoxFinder* box, const quint32* words, int width, int y, quint32 co
     int last = width - 1;
     while ((words[last] >> FillGrid::CodeShift) != code)
         --last;
-    box->add(first, y);
-    box->add(last, y);
+    box->add(left + first, y);
+    box->add(left + last, y);
 }
 
 }
@@ -102,6 +103,7 @@ void FillGrid::allocate(int width, int height, bool withGuide)
     allocateSourcesAndStamps({ 0, 0, width, height }, {});
     gridWidth = width;
     gridHeight = height;
+    kept = { 0, 0, width, height };
 }
 
 void FillGrid::allocateSourcesAndStamps(const Box& holes, const Box& donors)
@@ -114,19 +116,20 @@ void FillGrid::allocateSourcesAndStamps(const Box& holes, const Box& donors)
     std::fill_n(stamps.data(), stamps.size(), -1);
 }
 
-void FillGrid::load(
-    const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide, bool secondThread)
+void FillGrid::load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide,
+    bool secondThread, const QRect& window)
 {
     gridWidth = 0;
     gridHeight = 0;
     guides.release();
     sources.release();
     stamps.release();
-    const size_t count = size_t(level0.cols) * size_t(level0.rows);
+    const QRect keep = window.isNull() ? QRect(0, 0, level0.cols, level0.rows) : window;
+    kept = { keep.left(), keep.top(), keep.width(), keep.height() };
     try {
-        words.allocate(count);
+        words.allocate(kept.area());
         if (!guide.isNull())
-            guides.allocate(count);
+            guides.allocate(kept.area());
         if (level0.channels() == 4)
             loadWords<4>(level0, mask, donor, secondThread);
         else
@@ -139,10 +142,10 @@ void FillGrid::load(
         throw;
     }
     if (!guides.empty()) {
-        for (int y = 0; y < level0.rows; ++y) {
-            const auto* guideRow = reinterpret_cast<const QRgb*>(guide.constScanLine(y));
-            quint32* guideWord = &guides[size_t(y) * size_t(level0.cols)];
-            for (int x = 0; x < level0.cols; ++x)
+        for (int y = kept.top; y < kept.top + kept.height; ++y) {
+            const auto* guideRow = reinterpret_cast<const QRgb*>(guide.constScanLine(y)) + kept.left;
+            quint32* guideWord = &guides[kept.indexOf(kept.left, y)];
+            for (int x = 0; x < kept.width; ++x)
                 guideWord[x] = guideRow[x] & ColourBits;
         }
     }
@@ -160,14 +163,14 @@ void FillGrid::loadWords(const cv::Mat& level0, const QImage& mask, const QImage
     BoxFinder donors[2];
     auto loadRows = [&](int half, int first, int end) {
         for (int y = first; y < end; ++y) {
-            const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-            const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y));
-            const uchar* pixel = level0.ptr<uchar>(y);
-            quint32* word = &words[size_t(y) * size_t(level0.cols)];
+            const auto* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(y)) + kept.left;
+            const auto* donorRow = reinterpret_cast<const QRgb*>(donor.constScanLine(y)) + kept.left;
+            const uchar* pixel = level0.ptr<uchar>(y) + Channels * kept.left;
+            quint32* word = &words[kept.indexOf(kept.left, y)];
             // Branch-free, so the loop vectorises; the boxes grow once per row.
             quint32 anyHole = 0;
             quint32 anyDonor = 0;
-            for (int x = 0; x < level0.cols; ++x) {
+            for (int x = 0; x < kept.width; ++x) {
                 const quint32 isDonor = donorRow[x] != 0;
                 const quint32 isHole = (maskRow[x] != 0) & (isDonor ^ 1);
                 // Known 2, donor 3, hole 0.
@@ -177,50 +180,59 @@ void FillGrid::loadWords(const cv::Mat& level0, const QImage& mask, const QImage
                 anyDonor |= isDonor;
             }
             if (anyHole)
-                addRowTo(&holes[half], word, level0.cols, y, EmptyHole);
+                addRowTo(&holes[half], word, kept.width, kept.left, y, EmptyHole);
             if (anyDonor)
-                addRowTo(&donors[half], word, level0.cols, y, DonorCell);
+                addRowTo(&donors[half], word, kept.width, kept.left, y, DonorCell);
         }
     };
+    const int end = kept.top + kept.height;
     if (secondThread) {
-        const int middle = level0.rows / 2;
-        SideWork lowerHalf([&] { loadRows(1, middle, level0.rows); });
-        loadRows(0, 0, middle);
+        const int middle = kept.top + kept.height / 2;
+        SideWork lowerHalf([&] { loadRows(1, middle, end); });
+        loadRows(0, kept.top, middle);
     } else {
-        loadRows(0, 0, level0.rows);
+        loadRows(0, kept.top, end);
     }
     holes[0].add(holes[1]);
     donors[0].add(donors[1]);
     allocateSourcesAndStamps(holes[0].box<Box>(), donors[0].box<Box>());
 }
 
-void FillGrid::resampleFrom(const cv::Mat& level)
+void FillGrid::resampleFrom(const cv::Mat& level, const QPoint& origin, const QSize& levelSize)
 {
+    const QSize size = levelSize.isValid() ? levelSize : QSize(level.cols, level.rows);
     if (level.channels() == 4)
-        resampleLattice<4>(level);
+        resampleLattice<4>(level, origin, size);
     else
-        resampleLattice<3>(level);
+        resampleLattice<3>(level, origin, size);
 }
 
-template <int Channels> void FillGrid::resampleLattice(const cv::Mat& level)
+template <int Channels>
+void FillGrid::resampleLattice(const cv::Mat& level, const QPoint& origin, const QSize& levelSize)
 {
-    const int stepX = latticeStep(gridWidth, level.cols);
-    const int stepY = latticeStep(gridHeight, level.rows);
-    const int columns = std::min(level.cols, (gridWidth + stepX - 1) / stepX);
-    const int rows = std::min(level.rows, (gridHeight + stepY - 1) / stepY);
-    for (int j = 0; j < rows; ++j) {
-        const uchar* pixel = level.ptr<uchar>(j);
-        quint32* word = &words[indexOf(0, j * stepY)];
+    const int stepX = latticeStep(gridWidth, levelSize.width());
+    const int stepY = latticeStep(gridHeight, levelSize.height());
+    const int columns = std::min(levelSize.width(), (gridWidth + stepX - 1) / stepX);
+    const int rows = std::min(levelSize.height(), (gridHeight + stepY - 1) / stepY);
+    // The lattice positions both under the level's pixels and on kept cells.
+    const int fromColumn = std::max(origin.x(), (kept.left + stepX - 1) / stepX);
+    const int endColumn = std::min({ origin.x() + level.cols, columns, (kept.left + kept.width - 1) / stepX + 1 });
+    const int fromRow = std::max(origin.y(), (kept.top + stepY - 1) / stepY);
+    const int endRow = std::min({ origin.y() + level.rows, rows, (kept.top + kept.height - 1) / stepY + 1 });
+    for (int j = fromRow; j < endRow; ++j) {
+        const uchar* pixel = level.ptr<uchar>(j - origin.y()) + Channels * (fromColumn - origin.x());
+        quint32* word = &words[indexOf(fromColumn * stepX, j * stepY)];
+        const int count = endColumn - fromColumn;
         // Branch-free, so that the finest level's loop, whose step is 1, vectorises.
         auto resample = [&](quint32& cell, const uchar* bgr) {
             const quint32 keep = (cell >> CodeShift) >= KnownCell ? ~ColourBits : ~quint32(0);
             cell = (cell & keep) | (levelColour<Channels>(bgr) & ~keep);
         };
         if (stepX == 1) {
-            for (int i = 0; i < columns; ++i)
+            for (int i = 0; i < count; ++i)
                 resample(word[i], pixel + Channels * i);
         } else {
-            for (int i = 0; i < columns; ++i)
+            for (int i = 0; i < count; ++i)
                 resample(word[size_t(i) * size_t(stepX)], pixel + Channels * i);
         }
     }
@@ -275,9 +287,14 @@ int FillGrid::height() const
     return gridHeight;
 }
 
+QRect FillGrid::window() const
+{
+    return QRect(kept.left, kept.top, kept.width, kept.height);
+}
+
 std::optional<FillCell> FillGrid::cellAt(int x, int y) const
 {
-    if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight)
+    if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight || !kept.contains(x, y))
         return std::nullopt;
     static constexpr quint8 kinds[] = { FillCell::Hole, FillCell::Hole, FillCell::Known, FillCell::Donor };
     static constexpr quint8 states[] = { FillCell::Empty, FillCell::Valid, FillCell::Valid, FillCell::Source };
@@ -299,7 +316,7 @@ std::optional<FillCell> FillGrid::cellAt(int x, int y) const
 
 void FillGrid::setCell(int x, int y, const FillCell& cell)
 {
-    if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight)
+    if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight || !kept.contains(x, y))
         return;
     const size_t index = indexOf(x, y);
     Code code = KnownCell;

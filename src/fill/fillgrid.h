@@ -55,34 +55,48 @@ public:
     // std::bad_alloc, leaving the grid empty, when the cells cannot be allocated.
     void allocate(int width, int height, bool withGuide = false);
 
-    // Allocates the grid at the size of level0 (CV_8UC3 or CV_8UC4, channels
-    // B, G, R and one that is not used) and fills every cell. mask and donor are
-    // 32-bit images of the same size whose non-zero words mark selected and
-    // donor pixels (a donor pixel is never a hole); guide gives the guide
-    // colours and may be null (no guide colours are kept; they read as 0).
-    // Throws std::bad_alloc, leaving the grid empty, when memory is short.
-    // With secondThread, another thread fills the lower half of the cells
-    // (the same cells: each row's words depend on that row alone).
-    void load(
-        const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide, bool secondThread = false);
+    // Makes the grid of the size of level0 (CV_8UC3 or CV_8UC4, channels B, G,
+    // R and one that is not used) and fills the cells inside window, which
+    // lies in it (a null window: every cell); only those are kept. mask and
+    // donor are 32-bit images of the same size whose non-zero words mark
+    // selected and donor pixels (a donor pixel is never a hole); every selected
+    // and donor pixel lies inside window. guide gives the guide colours and
+    // may be null (no guide colours are kept; they read as 0). Throws
+    // std::bad_alloc, leaving the grid empty, when memory is short. With
+    // secondThread, another thread fills the lower half of the cells (the same
+    // cells: each row's words depend on that row alone).
+    void load(const cv::Mat& level0, const QImage& mask, const QImage& donor, const QImage& guide,
+        bool secondThread = false, const QRect& window = QRect());
 
     // Brings the known and donor cells of the level's lattice up to the level's
-    // colours (CV_8UC3 or CV_8UC4) and clears the stamps of every lattice cell.
-    void resampleFrom(const cv::Mat& level);
+    // colours and clears the stamps of every lattice cell. level (CV_8UC3 or
+    // CV_8UC4) holds the pixels of a level of levelSize pixels from origin on
+    // (an invalid levelSize: the level is level itself); only the kept cells under
+    // them change.
+    void resampleFrom(const cv::Mat& level, const QPoint& origin = QPoint(), const QSize& levelSize = QSize());
 
-    // region holds the photo's words inside rect (rect lies inside the grid).
-    // Replaces the words of the filled hole pixels by their opaque colour and
-    // leaves every other word exactly as it is.
+    // region holds the photo's words inside rect (rect lies inside the kept
+    // cells). Replaces the words of the filled hole pixels by their opaque
+    // colour and leaves every other word exactly as it is.
     void writeBack(QImage* region, const QRect& rect) const;
     // The sources of rect's pixels (rect lies inside the grid), row by row:
     // where each filled hole pixel's colour was copied from, (-1, -1) for every
     // other pixel.
     std::vector<QPoint> sourcesOf(const QRect& rect) const;
 
+    // The photo's size: every grid position lies in it, whether its cell is kept or not.
     int width() const;
     int height() const;
+    // The cells kept, in grid positions.
+    QRect window() const;
 
-    // The cell at (x, y) as a record, or none outside the grid. setCell() stores
+    // The cell word (code << CodeShift | 0xRRGGBB) at a kept position.
+    quint32 wordAt(int x, int y) const
+    {
+        return words[indexOf(x, y)];
+    }
+
+    // The cell at (x, y) as a record, or none outside the kept cells. setCell() stores
     // a record's colour, guide colour and state; its kind must be the cell's
     // own (only the kind and state pairs listed under Code exist), and its
     // source is kept for a hole and its stamp for a donor only, the only cells
@@ -114,19 +128,26 @@ private:
         }
     };
 
+    // Where the word of a kept cell lies: the kept cells are a box of the grid, row by row.
     size_t indexOf(int x, int y) const
     {
-        return size_t(x) + size_t(y) * size_t(gridWidth);
+        return kept.indexOf(x, y);
+    }
+    // The distance between vertically neighbouring cells' words.
+    ptrdiff_t rowStride() const
+    {
+        return ptrdiff_t(kept.width);
     }
     void allocateSourcesAndStamps(const Box& holes, const Box& donors);
     template <int Channels>
     void loadWords(const cv::Mat& level0, const QImage& mask, const QImage& donor, bool secondThread);
-    template <int Channels> void resampleLattice(const cv::Mat& level);
+    template <int Channels> void resampleLattice(const cv::Mat& level, const QPoint& origin, const QSize& levelSize);
 
     int gridWidth = 0;
     int gridHeight = 0;
-    LargeArray<quint32> words; // code << 24 | 0xRRGGBB
-    LargeArray<quint32> guides; // 0xRRGGBB; empty when the run has no guide colours
+    Box kept; // the cells that have words
+    LargeArray<quint32> words; // of kept's cells: code << 24 | 0xRRGGBB
+    LargeArray<quint32> guides; // of kept's cells: 0xRRGGBB; empty when the run has no guide colours
     Box holeBox; // every hole cell lies inside
     Box donorBox; // every donor cell lies inside
     LargeArray<Position> sources; // of holeBox's cells: where the colour was copied from; -1, -1 = none yet

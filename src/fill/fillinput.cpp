@@ -10,6 +10,7 @@ FillInput makeFillInput(const QImage& photo, const FillLayers& layers, const QVe
     input.mask = layers.mask;
     input.donor = layers.donor;
     input.maskRect = layers.maskRect;
+    input.donorRect = layers.donorRect;
     // Without guide lines the engine reads no guide layer, so none is painted.
     if (!guideLines.isEmpty() && layers.guide) {
         paintGuideImage(layers.guide, guideLines, layers.donorRect, variant);

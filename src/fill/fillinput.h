@@ -18,7 +18,7 @@ struct FillLayers {
     QImage donor;
     QImage* guide = nullptr;
     QRect maskRect; // bounding rectangle of the selection
-    QRect donorRect; // bounding rectangle of the donor pixels: the guide gradients' length
+    QRect donorRect; // every donor pixel lies inside: the guide gradients' length and the run's reach
 };
 
 // How a run goes about it: the method, and what changes no pixel.

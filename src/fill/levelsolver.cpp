@@ -53,9 +53,9 @@ LevelSolver::LevelSolver(const std::atomic<bool>& cancelFlag)
 {
 }
 
-bool LevelSolver::solve(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
+bool LevelSolver::solve(FillGrid& fillGrid, const cv::Size& levelSize, int levelIndex, int levelCount)
 {
-    if (!prepare(fillGrid, level, levelIndex, levelCount))
+    if (!prepare(fillGrid, levelSize, levelIndex, levelCount))
         return false;
     if (secondThread && randomCount == MaxRandomCount && !guided)
         startPartner();
@@ -113,12 +113,12 @@ bool LevelSolver::triesMostDonors(int levelIndex, int levelCount)
     return levelIndex >= 2 || levelCount < 3;
 }
 
-bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Mat& level, int levelIndex, int levelCount)
+bool LevelSolver::prepare(FillGrid& fillGrid, const cv::Size& levelSize, int levelIndex, int levelCount)
 {
     grid = &fillGrid;
     vectorBlocks = simdWidth() != SimdWidth::Scalar;
-    levelCols = level.cols;
-    levelRows = level.rows;
+    levelCols = levelSize.width;
+    levelRows = levelSize.height;
     stepX = FillGrid::latticeStep(grid->width(), levelCols);
     stepY = FillGrid::latticeStep(grid->height(), levelRows);
     if (stepX < 1 || stepY < 1 || !collectLattice())
@@ -289,7 +289,7 @@ void LevelSolver::drawRandomDonors()
         donorY[k] = found[at].y;
     }
     if (!guided)
-        windows.build(grid->words.data(), grid->gridWidth, grid->gridHeight, donorX, donorY, stepX, stepY);
+        windows.build(*grid, donorX, donorY, stepX, stepY);
 }
 
 void LevelSolver::markUsableCells()
@@ -610,7 +610,7 @@ void LevelSolver::computeOffsets()
     const int count = neighbourCount;
     const int columnStep = stepX;
     const int rowStep = stepY;
-    const ptrdiff_t width = grid->gridWidth;
+    const ptrdiff_t width = grid->rowStride();
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int k = 0; k < count; ++k) {
         offsetX[k] = latticeX[k] * columnStep;
@@ -644,7 +644,8 @@ void LevelSolver::layOutSpiral()
             spiralLatticeX[count] = x, spiralLatticeY[count] = -r;
     }
     for (int k = 0; k < SpiralPositions; ++k)
-        spiralIndex[k] = ptrdiff_t(spiralLatticeX[k]) * stepX + ptrdiff_t(spiralLatticeY[k]) * stepY * grid->gridWidth;
+        spiralIndex[k]
+            = ptrdiff_t(spiralLatticeX[k]) * stepX + ptrdiff_t(spiralLatticeY[k]) * stepY * grid->rowStride();
     // The walk looks at no more than levelCols * levelRows - 1 positions.
     ringsFitLevel = qint64(levelCols) * levelRows - 1 >= SpiralPositions;
 

@@ -28,17 +28,18 @@ class LevelSolver {
 public:
     explicit LevelSolver(const std::atomic<bool>& cancelFlag);
 
-    // Solves the level given by level (CV_8UC3, B, G, R) over grid. levelIndex
+    // Solves a level of levelSize pixels over grid, whose cells hold that
+    // level's colours on its lattice (FillGrid::resampleFrom). levelIndex
     // counts from 0 for the finest level. Returns false when the lattice has no
     // hole or no donor (no cell changes) or when the run was cancelled.
-    bool solve(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
+    bool solve(FillGrid& grid, const cv::Size& levelSize, int levelIndex, int levelCount);
 
     // The steps of solve(), for tests: prepare() lists and orders the lattice's
     // holes and returns false when there is nothing to do; searchCell() then
     // fills the hole at a lattice position, stamp being its position in the pass;
     // writeSourcesBack() ends the level: a coarse level keeps its holes'
     // sources apart until then.
-    bool prepare(FillGrid& grid, const cv::Mat& level, int levelIndex, int levelCount);
+    bool prepare(FillGrid& grid, const cv::Size& levelSize, int levelIndex, int levelCount);
     void searchCell(QPoint position, int stamp);
     void writeSourcesBack();
 

@@ -26,11 +26,14 @@ PatchRefiner::PatchRefiner(const std::atomic<bool>& cancelFlag)
 {
 }
 
-void PatchRefiner::refine(FillGrid& target, const cv::Mat& level, const QRect& holeRect)
+void PatchRefiner::refine(
+    FillGrid& target, const cv::Mat& level, const QRect& holeRect, const QPoint& levelOrigin, const cv::Size& size)
 {
     grid = &target;
-    stepX = FillGrid::latticeStep(target.width(), level.cols);
-    stepY = FillGrid::latticeStep(target.height(), level.rows);
+    origin = levelOrigin;
+    levelSize = size.empty() ? level.size() : size;
+    stepX = FillGrid::latticeStep(target.width(), levelSize.width);
+    stepY = FillGrid::latticeStep(target.height(), levelSize.height);
     if (level.channels() == 4)
         cv::cvtColor(level, colours, cv::COLOR_BGRA2BGR);
     else
@@ -38,8 +41,9 @@ void PatchRefiner::refine(FillGrid& target, const cv::Mat& level, const QRect& h
 
     const int firstColumn = std::max(0, (holeRect.left() + stepX - 1) / stepX);
     const int firstRow = std::max(0, (holeRect.top() + stepY - 1) / stepY);
-    const int lastColumn = std::min({ level.cols - 1, holeRect.right() / stepX, (target.width() - 1) / stepX });
-    const int lastRow = std::min({ level.rows - 1, holeRect.bottom() / stepY, (target.height() - 1) / stepY });
+    const int lastColumn
+        = std::min({ levelSize.width - 1, holeRect.right() / stepX, (target.width() - 1) / stepX });
+    const int lastRow = std::min({ levelSize.height - 1, holeRect.bottom() / stepY, (target.height() - 1) / stepY });
     if (lastColumn < firstColumn || lastRow < firstRow)
         return;
     box = cv::Rect(firstColumn, firstRow, lastColumn - firstColumn + 1, lastRow - firstRow + 1);
@@ -52,7 +56,7 @@ void PatchRefiner::refine(FillGrid& target, const cv::Mat& level, const QRect& h
                 continue;
             holeAt[size_t(column - box.x) + size_t(row - box.y) * size_t(box.width)] = int(holes.size());
             holes.push_back({ column, row, cv::Point(cell->sourceX / stepX, cell->sourceY / stepY) });
-            colours.at<cv::Vec3b>(row, column) = colourOf(*cell);
+            colourAt(column, row) = colourOf(*cell);
         }
     }
 
@@ -80,7 +84,7 @@ void PatchRefiner::refine(FillGrid& target, const cv::Mat& level, const QRect& h
 
 bool PatchRefiner::isDonor(cv::Point lattice) const
 {
-    if (lattice.x < 0 || lattice.y < 0 || lattice.x >= colours.cols || lattice.y >= colours.rows)
+    if (lattice.x < 0 || lattice.y < 0 || lattice.x >= levelSize.width || lattice.y >= levelSize.height)
         return false;
     const std::optional<FillCell> cell = grid->cellAt(lattice.x * stepX, lattice.y * stepY);
     return cell && cell->kind == FillCell::Donor;
@@ -92,20 +96,20 @@ int PatchRefiner::distance(const Hole& hole, cv::Point candidate, int best) cons
     for (int dy = -PatchRadius; dy <= PatchRadius; ++dy) {
         const int ty = hole.row + dy;
         const int cy = candidate.y + dy;
-        if (ty < 0 || ty >= colours.rows)
+        if (ty < 0 || ty >= levelSize.height)
             continue;
-        const auto* targetRow = colours.ptr<cv::Vec3b>(ty);
-        const auto* candidateRow = cy >= 0 && cy < colours.rows ? colours.ptr<cv::Vec3b>(cy) : nullptr;
+        const cv::Vec3b* targetRow = colourRow(ty);
+        const cv::Vec3b* candidateRow = cy >= 0 && cy < levelSize.height ? colourRow(cy) : nullptr;
         for (int dx = -PatchRadius; dx <= PatchRadius; ++dx) {
             const int tx = hole.column + dx;
             const int cx = candidate.x + dx;
-            if (tx < 0 || tx >= colours.cols)
+            if (tx < 0 || tx >= levelSize.width)
                 continue;
-            if (!candidateRow || cx < 0 || cx >= colours.cols) {
+            if (!candidateRow || cx < 0 || cx >= levelSize.width) {
                 sum += MissingCellPenalty;
             } else {
-                const cv::Vec3b& t = targetRow[tx];
-                const cv::Vec3b& c = candidateRow[cx];
+                const cv::Vec3b& t = targetRow[tx - origin.x()];
+                const cv::Vec3b& c = candidateRow[cx - origin.x()];
                 const int b = t[0] - c[0];
                 const int g = t[1] - c[1];
                 const int r = t[2] - c[2];
@@ -149,5 +153,5 @@ void PatchRefiner::visit(size_t index, int direction, cv::RNG& random)
         improve(
             hole, around + cv::Point(random.uniform(-radius, radius + 1), random.uniform(-radius, radius + 1)), best);
     }
-    colours.at<cv::Vec3b>(hole.row, hole.column) = colours.at<cv::Vec3b>(hole.source);
+    colourAt(hole.column, hole.row) = colourAt(hole.source.x, hole.source.y);
 }

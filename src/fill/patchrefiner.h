@@ -2,6 +2,7 @@
 
 #include "fillgrid.h"
 
+#include <QPoint>
 #include <QRect>
 #include <opencv2/core.hpp>
 
@@ -22,11 +23,14 @@ class PatchRefiner {
 public:
     explicit PatchRefiner(const std::atomic<bool>& cancelFlag);
 
-    // Refines the holes of the lattice of level (CV_8UC3 or CV_8UC4, the
-    // level's colours), all inside holeRect (grid positions) and every one
-    // with a source already. Copies only from donor cells. Throws
+    // Refines the holes of the lattice of a level of levelSize pixels (an
+    // empty levelSize: level's own), all inside holeRect (grid positions) and
+    // every one with a source already. level (CV_8UC3 or CV_8UC4, the level's
+    // colours) holds its pixels from origin on, every pixel within the patches
+    // around the holes and the donors. Copies only from donor cells. Throws
     // std::bad_alloc when memory is short.
-    void refine(FillGrid& grid, const cv::Mat& level, const QRect& holeRect);
+    void refine(FillGrid& grid, const cv::Mat& level, const QRect& holeRect, const QPoint& origin = QPoint(),
+        const cv::Size& levelSize = cv::Size());
 
     // The fill variant: the draws start from its state (fillvariant).
     int variant = 0;
@@ -57,7 +61,20 @@ private:
     const FillGrid* grid = nullptr;
     int stepX = 1;
     int stepY = 1;
-    cv::Mat colours; // CV_8UC3, the level with the holes' current colours
+    // The level's colour at a lattice position, which lies in colours.
+    cv::Vec3b& colourAt(int column, int row)
+    {
+        return colours.at<cv::Vec3b>(row - origin.y(), column - origin.x());
+    }
+    // The colours of a lattice row, from lattice column origin.x() on.
+    const cv::Vec3b* colourRow(int row) const
+    {
+        return colours.ptr<cv::Vec3b>(row - origin.y());
+    }
+
+    cv::Mat colours; // CV_8UC3, the level from origin on with the holes' current colours
+    QPoint origin;
+    cv::Size levelSize; // the whole level's
     std::vector<Hole> holes;
     cv::Rect box; // lattice positions of the holes
     std::vector<int> holeAt; // index into holes by position in box; -1: no hole

@@ -35,6 +35,35 @@ struct Grid {
             return 0;
         return words[size_t(x) + size_t(y) * size_t(width)];
     }
+
+    // A fill grid whose cells hold these words.
+    FillGrid fillGrid() const
+    {
+        cv::Mat level(height, width, CV_8UC4);
+        QImage mask(width, height, QImage::Format_ARGB32);
+        QImage donor(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const quint32 word = at(x, y);
+                const quint32 code = word >> FillGrid::CodeShift;
+                level.at<cv::Vec4b>(y, x) = cv::Vec4b(uchar(word), uchar(word >> 8), uchar(word >> 16), 0);
+                mask.setPixel(x, y, code <= FillGrid::FilledHole ? 0xFFFF0000 : 0);
+                donor.setPixel(x, y, code == FillGrid::DonorCell ? 0xFF00FF00 : 0);
+            }
+        }
+        FillGrid grid;
+        grid.load(level, mask, donor, QImage());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if ((at(x, y) >> FillGrid::CodeShift) == FillGrid::FilledHole) {
+                    FillCell cell = *grid.cellAt(x, y);
+                    cell.state = FillCell::Valid;
+                    grid.setCell(x, y, cell);
+                }
+            }
+        }
+        return grid;
+    }
 };
 
 int cellDistance(quint32 word, quint32 target)
@@ -97,7 +126,7 @@ void TestDonorWindows::blockDistances_Should_EqualTheSumsCellByCell()
         donorY[size_t(i)] = qint32(random() % quint32((grid.height - 1) / step + 1)) * step;
     }
     DonorWindows windows;
-    windows.build(grid.words.data(), grid.width, grid.height, donorX, donorY, step, step);
+    windows.build(grid.fillGrid(), donorX, donorY, step, step);
 
     std::vector<int> windowSlots(static_cast<size_t>(entries));
     std::vector<int> offsetX(windowSlots.size());
@@ -116,7 +145,7 @@ void TestDonorWindows::blockDistances_Should_EqualTheSumsCellByCell()
     if (filledX >= 0 && filledX < grid.width && filledY >= 0 && filledY < grid.height) {
         grid.words[size_t(filledX) + size_t(filledY) * size_t(grid.width)] = quint32(FillGrid::EmptyHole)
             << FillGrid::CodeShift;
-        windows.build(grid.words.data(), grid.width, grid.height, donorX, donorY, step, step);
+        windows.build(grid.fillGrid(), donorX, donorY, step, step);
         const quint32 filled = quint32(FillGrid::FilledHole) << FillGrid::CodeShift | 0x123456u;
         grid.words[size_t(filledX) + size_t(filledY) * size_t(grid.width)] = filled;
         windows.update(filledX, filledY, filled);

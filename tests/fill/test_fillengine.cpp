@@ -1,7 +1,9 @@
 #include "defaultdonor.h"
 #include "fillengine.h"
 #include "fillimages.h"
+#include "filloracle.h"
 #include "fillvariant.h"
+#include "fillwindow.h"
 #include "guideimage.h"
 #include "simdrun.h"
 #include "testenvironment.h"
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <set>
 
 #ifdef Q_OS_LINUX
@@ -76,6 +79,34 @@ FillInput gradientInput(const QSize& size, int radius = 20)
     return input;
 }
 
+// The region a plain fill over the whole photo gives: the oracle's cells on
+// the pyramid of the whole photo, written over the photo's words where the
+// holes are.
+QImage oracleRegion(const FillInput& input, double guideWeight)
+{
+    const int levelCount = fillLevelCount(input.maskRect);
+    std::vector<cv::Mat> levels(static_cast<size_t>(levelCount));
+    levels[0] = levelOf(input.photo);
+    for (size_t i = 1; i < levels.size(); ++i)
+        cv::pyrDown(levels[i - 1], levels[i], cv::Size(), cv::BORDER_DEFAULT);
+    FillOracle oracle;
+    oracle.load(levels[0], input.mask, input.donor, input.guideLineCount > 0 ? input.guide : QImage());
+    for (int j = levelCount - 1; j >= 0; --j) {
+        oracle.resampleFrom(levels[size_t(j)]);
+        oracle.solve(levels[size_t(j)], j, levelCount, guideWeight);
+    }
+    const QRect& r = input.maskRect;
+    QImage region = input.photo.copy(r);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const FillCell& cell = oracle.cells[size_t(x) + size_t(y) * size_t(oracle.width)];
+            if (cell.kind == FillCell::Hole && cell.state == FillCell::Valid)
+                region.setPixel(x - r.left(), y - r.top(), qRgb(cell.colour.r, cell.colour.g, cell.colour.b));
+        }
+    }
+    return region;
+}
+
 bool isHole(const FillInput& input, int x, int y)
 {
     return input.mask.pixel(x, y) != 0 && input.donor.pixel(x, y) == 0;
@@ -127,6 +158,10 @@ private slots:
     void runFill_Should_FreeTheSecondThread_When_ItEnds();
     void runFill_Should_LogDurationOnly_When_DebugTiming_data();
     void runFill_Should_LogDurationOnly_When_DebugTiming();
+    void runFill_Should_AgreeWithOracle_When_ItReadsOnlyTheReachableWindow_data();
+    void runFill_Should_AgreeWithOracle_When_ItReadsOnlyTheReachableWindow();
+    void runFill_Should_GiveTheWholePhotosPixels_By_EitherMethod_data();
+    void runFill_Should_GiveTheWholePhotosPixels_By_EitherMethod();
 };
 
 void TestFillEngine::fillLevelCount_Should_GiveCoarsestLevelOfAtMost2500Pixels_data()
@@ -489,11 +524,12 @@ void TestFillEngine::runFill_Should_FreeTheSecondThread_When_ItEnds()
 void TestFillEngine::runFill_Should_ReportOutOfMemory_When_AllocationFails_data()
 {
     // The address-space limit above what the process holds before the run: the
-    // first leaves no room for the cells' colours (12 MB), the second room for
-    // them but not for the sources and stamps of a large selection (12 MB more).
+    // first leaves no room for the cells' colours (12 MB: the selection is large
+    // enough for its search to reach the whole photo), the second room for them
+    // but not for the sources and stamps (12 MB more).
     QTest::addColumn<int>("radius");
     QTest::addColumn<qint64>("headroom");
-    QTest::newRow("no room for the colours") << 20 << qint64(2);
+    QTest::newRow("no room for the colours") << 400 << qint64(2);
     QTest::newRow("no room for the sources and stamps") << 400 << qint64(18);
 }
 
@@ -555,6 +591,111 @@ void TestFillEngine::runFill_Should_LogDurationOnly_When_DebugTiming()
     } else {
         QVERIFY(debugMessages.isEmpty());
     }
+}
+
+void TestFillEngine::runFill_Should_AgreeWithOracle_When_ItReadsOnlyTheReachableWindow_data()
+{
+    // Selections small enough for the search to reach only part of the cat
+    // photo (451 x 300), away from its borders and against them, on one level
+    // and on several; the oracle fills over the whole photo and its pyramid.
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("userDonor"); // a donor strip far to the right instead of the default area
+    QTest::addColumn<bool>("guided");
+    QTest::addColumn<bool>("donorRectKnown"); // else the run finds the donors' bounds itself
+    QTest::newRow("spot inside, one level") << "spot" << false << false << true;
+    QTest::newRow("spot inside, donor bounds found by the run") << "spot" << false << false << false;
+    QTest::newRow("spot against the left border") << "left spot" << false << false << true;
+    QTest::newRow("corner object, three levels") << "corner" << false << false << true;
+    QTest::newRow("corner object, three levels, guided") << "corner" << false << true << true;
+    QTest::newRow("ellipse inside, two levels") << "ellipse" << false << false << true;
+    QTest::newRow("spot and a distant donor strip") << "spot" << true << false << true;
+    QTest::newRow("ellipse against the bottom, distant donor strip, guided")
+        << "bottom ellipse" << true << true << true;
+}
+
+void TestFillEngine::runFill_Should_AgreeWithOracle_When_ItReadsOnlyTheReachableWindow()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, userDonor);
+    QFETCH(bool, guided);
+    QFETCH(bool, donorRectKnown);
+    FillInput input;
+    input.photo = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!input.photo.isNull());
+    const QSize size = input.photo.size();
+    input.mask = emptyLayer(size);
+    input.maskRect = select(&input.mask, [&](int x, int y) {
+        if (selection == "spot")
+            return (x - 200) * (x - 200) + (y - 150) * (y - 150) <= 12;
+        if (selection == "left spot")
+            return x * x + (y - 140) * (y - 140) <= 30;
+        if (selection == "corner")
+            return x < 120 && y < 90;
+        if (selection == "bottom ellipse")
+            return (x - 150) * (x - 150) / 4 + (y - 299) * (y - 299) < 300;
+        return (x - 230) * (x - 230) / 2 + (y - 140) * (y - 140) < 900;
+    });
+    input.donor = emptyLayer(size);
+    QRect donorRect;
+    if (userDonor) {
+        donorRect = QRect(400, 100, 30, 120);
+        LayerPixels::fillRect(&input.donor, donorRect, LayerPixels::DonorWord);
+    } else {
+        donorRect = paintDefaultDonor(&input.donor, input.mask, input.maskRect);
+    }
+    if (donorRectKnown)
+        input.donorRect = donorRect;
+    if (guided) {
+        input.guide = emptyLayer(size);
+        std::srand(7);
+        paintGuideImage(&input.guide, { QLine(0, 40, 450, 200), QLine(300, 0, 60, 299) }, input.maskRect);
+        input.guideLineCount = 2;
+    }
+    QVERIFY2(!FillWindow::of(size, input.maskRect, donorRect, fillLevelCount(input.maskRect)).isWholePhoto(),
+        "the case must leave part of the photo out of reach");
+
+    const Run run = fill(input);
+
+    QCOMPARE(run.output.status, FillStatus::Filled);
+    QCOMPARE(run.output.regionRect, input.maskRect);
+    const QImage expected = oracleRegion(input, guided ? 10.0 : 0.0);
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (run.output.region.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2").arg(x + input.maskRect.left()).arg(y + input.maskRect.top())));
+        }
+    }
+}
+
+void TestFillEngine::runFill_Should_GiveTheWholePhotosPixels_By_EitherMethod_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("classic") << int(FillMethod::Classic);
+    QTest::newRow("detailed") << int(FillMethod::Detailed);
+}
+
+void TestFillEngine::runFill_Should_GiveTheWholePhotosPixels_By_EitherMethod()
+{
+    // Told that the donors may lie anywhere, the run reads the whole photo;
+    // told their bounds, only what its search can reach around them.
+    QFETCH(int, method);
+    FillInput input = gradientInput(QSize(640, 480), 40);
+    input.photo = QImage(testsupport::fixture("cat_451x300_rgb8_no_exif.png"))
+                      .convertToFormat(QImage::Format_RGB32)
+                      .scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    input.method = FillMethod(method);
+    FillInput wholePhoto = input;
+    wholePhoto.donorRect = input.photo.rect();
+    input.donorRect = LayerPixels::contentRect(input.donor, input.donor.rect());
+    QVERIFY(!FillWindow::of(input.photo.size(), input.maskRect, input.donorRect, fillLevelCount(input.maskRect))
+                 .isWholePhoto());
+
+    const Run windowed = fill(input);
+    const Run whole = fill(wholePhoto);
+
+    QCOMPARE(windowed.output.status, FillStatus::Filled);
+    QCOMPARE(windowed.output.region, whole.output.region);
 }
 
 QTEST_GUILESS_MAIN(TestFillEngine)

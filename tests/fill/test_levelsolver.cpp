@@ -162,7 +162,7 @@ void TestLevelSolver::solve_Should_ChangeNothing_When_NothingToDo()
     LevelSolver solver(cancel);
     cv::Mat level(layout == "holes off lattice" ? cv::Size(5, 4) : cv::Size(9, 7), CV_8UC3, cv::Scalar(128, 128, 128));
 
-    QVERIFY(!solver.solve(grid, level, 0, 1));
+    QVERIFY(!solver.solve(grid, level.size(), 0, 1));
 
     QVERIFY(cellsOf(grid) == before);
 }
@@ -189,7 +189,7 @@ void TestLevelSolver::solve_Should_ReportProgressOnlyForMoreThan50Holes()
     LevelSolver solver(cancel);
     solver.progress = &progress;
 
-    QVERIFY(solver.solve(grid, cv::Mat(size.height(), size.width(), CV_8UC3, cv::Scalar::all(128)), 0, 1));
+    QVERIFY(solver.solve(grid, cv::Size(size.width(), size.height()), 0, 1));
 
     QCOMPARE(progress.load(), expected);
 }
@@ -226,7 +226,7 @@ void TestLevelSolver::solve_Should_UseSearchSizesOfTheLevel()
     oracle.load(level, mask, donor, QImage());
     std::atomic<bool> cancel(false);
     LevelSolver solver(cancel);
-    QVERIFY(solver.solve(grid, level, levelIndex, levelCount));
+    QVERIFY(solver.solve(grid, level.size(), levelIndex, levelCount));
     QVERIFY(oracle.solve(level, levelIndex, levelCount, 0.0));
 
     for (int y = 0; y < grid.height(); ++y) {
@@ -272,7 +272,7 @@ void TestLevelSolver::searchCell_Should_TakeFirstCandidate_When_NeighbourhoodIsE
     }
     std::atomic<bool> cancel(false);
     LevelSolver solver(cancel);
-    QVERIFY(solver.prepare(grid, cv::Mat(1, 10, CV_8UC3, cv::Scalar::all(0)), 0, 1));
+    QVERIFY(solver.prepare(grid, cv::Size(10, 1), 0, 1));
 
     solver.searchCell(QPoint(27, 0), 0);
     solver.writeSourcesBack();
@@ -320,7 +320,7 @@ void TestLevelSolver::searchCell_Should_StopTheSearch_When_ScoreIsPerfect()
     }
     std::atomic<bool> cancel(false);
     LevelSolver solver(cancel);
-    QVERIFY(solver.prepare(grid, cv::Mat(21, 21, CV_8UC3, cv::Scalar::all(128)), 0, 1));
+    QVERIFY(solver.prepare(grid, cv::Size(21, 21), 0, 1));
 
     solver.searchCell(QPoint(10, 10), 4);
 
@@ -420,7 +420,7 @@ void TestLevelSolver::solve_Should_AgreeWithOracle()
         oracle.resampleFrom(levels[j]);
         LevelSolver solver(cancel);
         solver.guideWeight = guideWeight;
-        const bool solved = solver.solve(grid, levels[j], j, levelCount);
+        const bool solved = solver.solve(grid, levels[j].size(), j, levelCount);
         QCOMPARE(solved, oracle.solve(levels[j], j, levelCount, guideWeight));
         solvedLevels += solved ? 1 : 0;
         for (int y = 0; y < h; ++y) {
@@ -474,7 +474,7 @@ void TestLevelSolver::solve_Should_AgreeWithOracle_When_LatticeReachesBeyondTheL
     std::atomic<bool> cancel(false);
     LevelSolver solver(cancel);
 
-    const bool solved = solver.solve(grid, level, 3, 4);
+    const bool solved = solver.solve(grid, level.size(), 3, 4);
 
     QCOMPARE(solved, oracle.solve(level, 3, 4, 0.0));
     QVERIFY(solved);
