@@ -41,8 +41,7 @@ void PatchRefiner::refine(
 
     const int firstColumn = std::max(0, (holeRect.left() + stepX - 1) / stepX);
     const int firstRow = std::max(0, (holeRect.top() + stepY - 1) / stepY);
-    const int lastColumn
-        = std::min({ levelSize.width - 1, holeRect.right() / stepX, (target.width() - 1) / stepX });
+    const int lastColumn = std::min({ levelSize.width - 1, holeRect.right() / stepX, (target.width() - 1) / stepX });
     const int lastRow = std::min({ levelSize.height - 1, holeRect.bottom() / stepY, (target.height() - 1) / stepY });
     if (lastColumn < firstColumn || lastRow < firstRow)
         return;

@@ -98,7 +98,8 @@ void TestFillWindow::levels_Should_EqualTheWholePyramidUnderEveryLevelsCells()
         QCOMPARE(QSize(whole[size_t(i)].cols, whole[size_t(i)].rows), FillWindow::levelSize(photo, i));
         for (int y = (cells.top() + step - 1) / step; y <= cells.bottom() / step; ++y) {
             for (int x = (cells.left() + step - 1) / step; x <= cells.right() / step; ++x) {
-                QVERIFY2(pixels.contains(x, y), qPrintable(QStringLiteral("level %1, %2,%3").arg(i).arg(x).arg(y)));
+                if (!pixels.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("level %1, %2,%3 not made").arg(i).arg(x).arg(y)));
                 const uchar* expected = whole[size_t(i)].ptr<uchar>(y) + channels * x;
                 const uchar* actual = levels[size_t(i)].ptr<uchar>(y - pixels.top()) + channels * (x - pixels.left());
                 if (!std::equal(expected, expected + channels, actual))
