@@ -7,7 +7,7 @@ set -euo pipefail
 VELLIFY_PACKAGES=(
     g++ cmake make pkg-config
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins qttranslations5-l10n
-    libopencv-dev libexiv2-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libdeflate-dev
+    libopencv-dev libexiv2-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libdeflate-dev liblcms2-dev
 )
 
 vellify_install_missing() {

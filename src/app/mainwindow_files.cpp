@@ -15,6 +15,7 @@
 #include "sliderspinbox.h"
 
 #include <QAction>
+#include <QColorSpace>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -128,6 +129,9 @@ void MainWindow::loadFile(const QString& fileName)
         return;
     }
     photoSource = source;
+    // A profile Qt could not read is still shown from (the file keeps it).
+    if (!canvas->image->colorSpace().isValid())
+        canvas->setDisplayProfile(metadata.iccProfile());
     setCurrentFile(fileName);
 }
 

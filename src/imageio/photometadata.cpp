@@ -113,12 +113,14 @@ PhotoMetadata::PhotoMetadata()
 
 PhotoMetadata::PhotoMetadata(const PhotoMetadata& other)
     : exif(std::make_unique<Exiv2::ExifData>(*other.exif))
+    , icc(other.icc)
 {
 }
 
 PhotoMetadata& PhotoMetadata::operator=(const PhotoMetadata& other)
 {
     *exif = *other.exif;
+    icc = other.icc;
     return *this;
 }
 
@@ -127,6 +129,7 @@ PhotoMetadata::~PhotoMetadata() = default;
 bool PhotoMetadata::read(const QString& fileName)
 {
     exif->clear();
+    icc.clear();
     return guarded([&] {
         Exiv2::Image::AutoPtr image = openFile(fileName);
         if (!image.get())
@@ -134,6 +137,10 @@ bool PhotoMetadata::read(const QString& fileName)
         image->readMetadata();
         *exif = image->exifData();
         removeThumbnailDirectory(exif.get());
+        if (image->iccProfileDefined()) {
+            const Exiv2::DataBuf* profile = image->iccProfile();
+            icc = QByteArray(reinterpret_cast<const char*>(profile->pData_), int(profile->size_));
+        }
     });
 }
 
@@ -178,6 +185,12 @@ bool PhotoMetadata::isEmpty() const
 void PhotoMetadata::clear()
 {
     exif->clear();
+    icc.clear();
+}
+
+QByteArray PhotoMetadata::iccProfile() const
+{
+    return icc;
 }
 
 bool PhotoMetadata::writeInto(QByteArray* fileData) const

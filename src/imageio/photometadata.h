@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <memory>
 
-class QByteArray;
 class QString;
 
 namespace Exiv2 {
@@ -27,7 +28,14 @@ public:
     // directory (IFD1), so that no stale thumbnail reaches a saved file. False
     // when the library does not know the file type, cannot open it or fails
     // while reading; whatever was copied before the failure stays.
+    // The file's ICC profile (JPEG, PNG, TIFF, WebP) is read beside it.
     bool read(const QString& fileName);
+
+    // The ICC profile the file read embeds, as it is stored; empty when it
+    // has none or the library could not read it. Only for showing the photo:
+    // writeInto() leaves the profile to the encoder, which writes the one Qt
+    // read.
+    QByteArray iccProfile() const;
 
     // The first component of "Exif.Image.Orientation" as an integer, 0 when it
     // holds no number, NoOrientation when the entry is absent.
@@ -40,7 +48,9 @@ public:
     // No entry is added.
     void setOrientation(int value);
 
+    // Whether there is no Exif (the profile does not count).
     bool isEmpty() const;
+    // Clears the Exif and the profile.
     void clear();
 
     // Writes into the encoded image file held in fileData the IPTC datasets
@@ -54,4 +64,5 @@ public:
 
 private:
     std::unique_ptr<Exiv2::ExifData> exif;
+    QByteArray icc;
 };

@@ -1,5 +1,7 @@
 #include "imageviewer.h"
 
+#include "profileconversion.h"
+
 #include <QColorSpace>
 #include <QImage>
 #include <QPainter>
@@ -68,6 +70,7 @@ void ImageViewer::setImage(QImage* newImage)
 {
     delete image;
     image = newImage;
+    setDisplayProfile(QByteArray());
     if (!image) {
         setMinimumSize(0, 0);
         resize(0, 0);
@@ -111,10 +114,19 @@ void ImageViewer::mapToPhoto(QPainter* painter) const
     painter->scale(qreal(zoomFactor) / ratio, qreal(zoomFactor) / ratio);
 }
 
+void ImageViewer::setDisplayProfile(const QByteArray& profile)
+{
+    displayProfile = profile;
+    converted = QImage();
+    convertedKey = 0;
+    update();
+}
+
 const QImage& ImageViewer::shownImage()
 {
     const QColorSpace space = image->colorSpace();
-    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb)) {
+    const bool fromProfile = !space.isValid() && !displayProfile.isEmpty();
+    if (!fromProfile && (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))) {
         converted = QImage();
         convertedKey = 0;
         return *image;
@@ -122,7 +134,8 @@ const QImage& ImageViewer::shownImage()
     // A failed conversion is not tried again on every paint either.
     if (convertedKey != image->cacheKey()) {
         try {
-            converted = image->convertedToColorSpace(QColorSpace::SRgb);
+            converted = fromProfile ? ProfileConversion::toSrgb(*image, displayProfile)
+                                    : image->convertedToColorSpace(QColorSpace::SRgb);
         } catch (const std::bad_alloc&) {
             converted = QImage();
         }

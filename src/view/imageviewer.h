@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRgb>
 #include <QWidget>
@@ -9,8 +10,10 @@ class QPainter;
 // Zoomable photo view. Owns the photo and the zoom factor; sizes itself to the
 // scaled photo (at least the viewport's size) and paints the photo centred,
 // transparent pixels over a checkerboard. A photo that carries a colour space
-// other than sRGB is shown converted to sRGB, the screen's assumed space; its
-// pixels are never changed. An untagged photo is shown as sRGB. The zoom factor counts device pixels per photo pixel,
+// other than sRGB is shown converted to sRGB, the screen's assumed space, and
+// so is one whose file embeds a profile Qt cannot read (see
+// setDisplayProfile()); its pixels are never changed. An untagged photo is
+// shown as sRGB. The zoom factor counts device pixels per photo pixel,
 // so at 1 the photo is painted dot for dot on a screen of any density; widget coordinates are the screen's logical
 // pixels, devicePixelRatioF() device pixels each.
 class ImageViewer : public QWidget {
@@ -30,8 +33,14 @@ public:
     // without a photo.
     void setZoomFactor(float factor);
 
-    // Takes ownership of image (or of none) and deletes the previous photo.
+    // Takes ownership of image (or of none) and deletes the previous photo;
+    // the display profile goes with it.
     virtual void setImage(QImage* image);
+
+    // The ICC profile the photo's file embeds, for a photo whose colour space
+    // Qt could not read (its QImage carries none): the photo is then shown
+    // converted from it by ProfileConversion. Empty: none.
+    void setDisplayProfile(const QByteArray& profile);
 
     // Offsets of the centred photo inside the widget, in single precision: in
     // widget pixels, and in device pixels.
@@ -45,9 +54,10 @@ public:
     void mapToPhoto(QPainter* painter) const;
 
     // The photo as the screen shows it: *image itself when it is untagged or
-    // sRGB, else its conversion to sRGB, made again only once the photo has
+    // sRGB, else its conversion to sRGB (from its colour space, or from the
+    // display profile when it has none), made again only once the photo has
     // changed (its cache key) and not on every paint. *image itself also
-    // when memory for the conversion is short.
+    // when the conversion fails or memory for it is short.
     const QImage& shownImage();
 
     float zoomFactor;
@@ -64,6 +74,7 @@ protected:
 private:
     void drawFrame(QPainter* painter, const QRect& photo) const;
 
+    QByteArray displayProfile;
     QImage converted;
     qint64 convertedKey;
 };

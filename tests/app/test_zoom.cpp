@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColorSpace>
+#include <QColorTransform>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <qtestspontaneevent.h>
+
+#include <algorithm>
 
 using testsupport::fixture;
 using testsupport::plainPhoto;
@@ -75,6 +78,7 @@ private slots:
 
     void viewOriginal_Should_ShowPhotoAsOpened();
     void viewOriginal_Should_ShowTheColoursOfTheEditedPhoto();
+    void photo_Should_BeShownFromItsProfile_When_QtCannotReadIt();
     void viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable();
     void viewOriginal_Should_KeepEditedPhoto_When_PressedTwice();
     void closeImage_Should_LeaveNothingBehind_When_ViewingOriginal();
@@ -341,6 +345,34 @@ void TestZoom::viewOriginal_Should_ShowTheColoursOfTheEditedPhoto()
     QCOMPARE(window.canvas->image->colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
     QCOMPARE(window.canvas->shownImage(), shownEdited);
     window.hideOriginal();
+}
+
+// The fixture embeds a lookup-table profile (Adobe RGB with a gamma of 2.2)
+// that Qt's colour spaces cannot read.
+void TestZoom::photo_Should_BeShownFromItsProfile_When_QtCannotReadIt()
+{
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_113x75_rgb8_lut_profile.png")));
+    QVERIFY(window.canvas->image);
+    QVERIFY(!window.canvas->image->colorSpace().isValid());
+
+    const QImage shown = window.canvas->shownImage();
+
+    const QColorTransform toSrgb
+        = QColorSpace(QColorSpace::Primaries::AdobeRgb, 2.2f).transformationToColorSpace(QColorSpace::SRgb);
+    // The table's 17 steps a channel give a few levels of interpolation
+    // error in the darkest colours.
+    int largest = 0;
+    for (int y = 0; y < shown.height(); y += 7) {
+        for (int x = 0; x < shown.width(); x += 7) {
+            const QRgb expected = toSrgb.map(window.canvas->image->pixel(x, y));
+            const QRgb got = shown.pixel(x, y);
+            largest = std::max({ largest, qAbs(qRed(got) - qRed(expected)), qAbs(qGreen(got) - qGreen(expected)),
+                qAbs(qBlue(got) - qBlue(expected)) });
+        }
+    }
+    QVERIFY2(largest <= 6, qPrintable(QString::number(largest)));
+    QVERIFY(shown != *window.canvas->image);
 }
 
 void TestZoom::viewOriginal_Should_KeepEditedPhoto_When_CopyIsUnreadable()

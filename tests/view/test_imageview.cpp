@@ -4,7 +4,9 @@
 
 #include "canvashelpers.h"
 #include "draggablescrollarea.h"
+#include "photometadata.h"
 #include "scribblearea.h"
+#include "testenvironment.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
@@ -43,6 +45,7 @@ private slots:
     void taggedPhoto_Should_BeShownInSrgb_data();
     void taggedPhoto_Should_BeShownInSrgb();
     void shownPhoto_Should_BeConvertedOnlyWhenThePhotoChanges();
+    void displayProfile_Should_ConvertAPhotoWithoutColourSpace();
     void spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool();
     void middleDrag_Should_ScrollAndRestoreCursor();
     void focusLoss_Should_EndPanMode();
@@ -229,6 +232,38 @@ void TestImageView::shownPhoto_Should_BeConvertedOnlyWhenThePhotoChanges()
     const QRgb expected
         = QColorSpace(QColorSpace::AdobeRgb).transformationToColorSpace(QColorSpace::SRgb).map(QRgb(0xFF808080));
     QCOMPARE(shown.pixel(int(canvas->offsetX()) + 50, int(canvas->offsetY()) + 50), expected);
+}
+
+// The fixture's profile is a lookup table that Qt cannot read, sampled from
+// Adobe RGB with a gamma of 2.2: Little CMS must show what Qt's own Adobe RGB
+// would, up to the table's interpolation; alpha stays.
+void TestImageView::displayProfile_Should_ConvertAPhotoWithoutColourSpace()
+{
+    PhotoMetadata metadata;
+    QVERIFY(metadata.read(testsupport::fixture("cat_113x75_rgb8_lut_profile.png")));
+    const QByteArray profile = metadata.iccProfile();
+    QVERIFY(!profile.isEmpty());
+    QVERIFY(!QColorSpace::fromIccProfile(profile).isValid());
+    const QRgb stored = 0x803C8C28;
+    auto* photo = new QImage(64, 40, QImage::Format_ARGB32);
+    photo->fill(stored);
+    canvas->setImage(photo);
+    canvas->setDisplayProfile(profile);
+
+    const QImage shown = canvas->shownImage();
+
+    const QRgb expected = QColorSpace(QColorSpace::Primaries::AdobeRgb, 2.2f)
+                              .transformationToColorSpace(QColorSpace::SRgb)
+                              .map(QRgb(stored | 0xFF000000));
+    const QRgb got = shown.pixel(10, 10);
+    QVERIFY2(qAbs(qRed(got) - qRed(expected)) <= 3 && qAbs(qGreen(got) - qGreen(expected)) <= 3
+            && qAbs(qBlue(got) - qBlue(expected)) <= 3,
+        qPrintable(QStringLiteral("%1 against %2").arg(got, 8, 16).arg(expected, 8, 16)));
+    QCOMPARE(qAlpha(got), qAlpha(stored));
+    QCOMPARE(canvas->image->pixel(10, 10), stored);
+
+    canvas->setImage(filledPhoto(64, 40, stored | 0xFF000000));
+    QCOMPARE(canvas->shownImage().pixel(10, 10), stored | 0xFF000000);
 }
 
 void TestImageView::spaceAndLeftDrag_Should_ScrollWithoutReachingTheTool()
