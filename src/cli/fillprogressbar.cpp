@@ -5,7 +5,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <future>
 
 namespace {
 
@@ -26,19 +26,16 @@ FillOutput FillProgressBar::runFill(const FillInput& input, QTextStream& errors)
     const std::atomic<bool> cancelRequested(false);
     std::atomic<int> levelsDone(0);
     std::atomic<int> levelProgress(0);
-    std::atomic<bool> finished(false);
-    FillOutput output;
-    std::thread worker([&]() {
-        output = ::runFill(input, cancelRequested, levelsDone, levelProgress);
-        finished.store(true, std::memory_order_release);
-    });
+    // The future hands the output over when the fill ends, and ends the wait
+    // between two redraws at once then, not at the next tenth of a second.
+    std::future<FillOutput> fill = std::async(
+        std::launch::async, [&]() { return ::runFill(input, cancelRequested, levelsDone, levelProgress); });
     const int maximum = fillProgressMaximum(input);
-    while (!finished.load(std::memory_order_acquire)) {
+    do {
         drawProgress(errors,
             levelsDone.load(std::memory_order_relaxed) * 100 + levelProgress.load(std::memory_order_relaxed), maximum);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    worker.join();
+    } while (fill.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    FillOutput output = fill.get();
     drawProgress(errors, maximum, maximum);
     errors << '\n';
     errors.flush();

@@ -9,6 +9,7 @@ class QTextStream;
 class FillProgressBar {
 public:
     // Runs the fill on a thread of its own and draws the bar from the
-    // calling thread every tenth of a second until it has finished.
+    // calling thread every tenth of a second until it has finished, and the
+    // full bar as soon as it has.
     static FillOutput runFill(const FillInput& input, QTextStream& errors);
 };
