@@ -193,6 +193,21 @@ QByteArray PhotoMetadata::iccProfile() const
     return icc;
 }
 
+namespace {
+
+// A profile the library finds unsound is left out; the rest is written.
+void setProfile(Exiv2::Image* image, const QByteArray& profile)
+{
+    try {
+        Exiv2::DataBuf bytes(reinterpret_cast<const Exiv2::byte*>(profile.constData()), long(profile.size()));
+        image->setIccProfile(bytes, true);
+    } catch (const Exiv2::Error&) {
+        image->clearIccProfile();
+    }
+}
+
+}
+
 bool PhotoMetadata::writeInto(QByteArray* fileData) const
 {
     return guarded([&] {
@@ -203,6 +218,10 @@ bool PhotoMetadata::writeInto(QByteArray* fileData) const
         // Reading first keeps what the encoder wrote besides Exif, IPTC and
         // XMP; without it the library would drop the colour profile.
         image->readMetadata();
+        // The encoder writes the profile Qt read; one Qt could not read is
+        // the file's own, written back as it was.
+        if (!icc.isEmpty() && !image->iccProfileDefined())
+            setProfile(image.get(), icc);
         image->setIptcData(programIptc());
         image->clearXmpData();
         if (!exif->empty()) {

@@ -32,9 +32,9 @@ public:
     bool read(const QString& fileName);
 
     // The ICC profile the file read embeds, as it is stored; empty when it
-    // has none or the library could not read it. Only for showing the photo:
-    // writeInto() leaves the profile to the encoder, which writes the one Qt
-    // read.
+    // has none or the library could not read it. writeInto() writes it only
+    // into a file the encoder wrote none into (the photo's profile was one
+    // Qt could not read); otherwise the encoder's, from Qt's, stays.
     QByteArray iccProfile() const;
 
     // The first component of "Exif.Image.Orientation" as an integer, 0 when it
@@ -57,7 +57,8 @@ public:
     // "Iptc.Envelope.CharacterSet" (ESC % G, UTF-8) and
     // "Iptc.Application2.Program" ("Vellify"), in that order, and this Exif
     // when it is not empty, its pixel dimensions set to the encoded picture's
-    // size where it has them. Any other IPTC or XMP goes; what the encoder wrote
+    // size where it has them, and the profile read (see iccProfile()) where
+    // the encoder wrote none. Any other IPTC or XMP goes; what the encoder wrote
     // besides (colour profile, comment) stays. False, with fileData unchanged,
     // when the library cannot handle the file's format or fails.
     bool writeInto(QByteArray* fileData) const;

@@ -5,12 +5,14 @@
 #include "mainwindow.h"
 #include "modaldialogs.h"
 #include "photometadata.h"
+#include "photoreader.h"
 #include "photowriter.h"
 #include "qualitydlg.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 #include "testenvironment.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <QSlider>
 #include <QSpinBox>
@@ -100,6 +102,8 @@ private slots:
     void save_Should_WriteExifAndProgramIptc_data();
     void save_Should_WriteExifAndProgramIptc();
     void save_Should_DropOtherIptcAndXmpAndKeepColourProfile();
+    void write_Should_KeepAProfileQtCannotRead_data();
+    void write_Should_KeepAProfileQtCannotRead();
 
     void save_Should_RoundTripLosslessFormats_data();
     void save_Should_RoundTripLosslessFormats();
@@ -228,6 +232,33 @@ void TestImageWrite::save_Should_DropOtherIptcAndXmpAndKeepColourProfile()
     QCOMPARE(written.exif.value(QStringLiteral("Exif.Image.Copyright")),
         QStringLiteral("Public domain (SpaceX), per scikit-image"));
     QCOMPARE(keysWithPrefix(written, QStringLiteral("Exif.Thumbnail.")), QStringList());
+}
+
+void TestImageWrite::write_Should_KeepAProfileQtCannotRead_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("PNG") << QStringLiteral("png");
+    QTest::newRow("JPEG") << QStringLiteral("jpg");
+    QTest::newRow("TIFF") << QStringLiteral("tif");
+}
+
+// Qt gives such a photo no colour space, so its writer writes no profile:
+// the one the file had is written back as it was.
+void TestImageWrite::write_Should_KeepAProfileQtCannotRead()
+{
+    QFETCH(QString, suffix);
+    QImage photo;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+    QVERIFY(PhotoReader::read(fixture("cat_113x75_rgb8_lut_profile.png"), &photo, &metadata, &wasIndexed8));
+    QVERIFY(!photo.colorSpace().isValid());
+    const QString path = folder->filePath(QStringLiteral("profiled.") + suffix);
+
+    QVERIFY(PhotoWriter::write(photo, path, 90, metadata, wasIndexed8));
+
+    PhotoMetadata written;
+    QVERIFY(written.read(path));
+    QCOMPARE(written.iccProfile(), metadata.iccProfile());
 }
 
 void TestImageWrite::save_Should_RoundTripLosslessFormats_data()
