@@ -229,6 +229,8 @@ Verdict checkHeader(const QImage& edited, const PhotoSource& source, Analysis* a
     const Verdict coding = checkCoding(*file.info());
     if (coding != Verdict::Applies)
         return coding;
+    if (!JpegTileEncoder::canEncodeLike(*file.info()))
+        return Verdict::UnusableQuantisation;
     analysis->mapping
         = UprightMapping(source.orientation(), QSize(int(file.info()->image_width), int(file.info()->image_height)));
     return edited.size() == analysis->mapping.uprightSize() ? Verdict::Applies : Verdict::SizeChanged;

@@ -44,6 +44,10 @@ public:
         // with a damaged header.
         UnsupportedJpeg,
         ArithmeticCoding,
+        // A quantisation table holds a value the encoder cannot code the
+        // changed MCUs with (0, or past 8191): decoders take it, libjpeg's
+        // encoder would divide by 0.
+        UnusableQuantisation,
         // Neither one grey component nor three of YCbCr or RGB (CMYK, YCCK).
         UnsupportedColour,
         // The compressed data is damaged (libjpeg warned while reading it).

@@ -3,13 +3,35 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 // QImage's RGB32 words in memory order.
 constexpr J_COLOR_SPACE Rgb32Layout = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
+// The largest quantisation value whose eightfold fits the encoder's 16 bits.
+constexpr unsigned MaxQuantisation = 0xFFFFu >> 3;
+
+bool isCodable(const JQUANT_TBL& table)
+{
+    return std::all_of(std::begin(table.quantval), std::end(table.quantval),
+        [](UINT16 value) { return value >= 1 && value <= MaxQuantisation; });
+}
+
+}
+
+bool JpegTileEncoder::canEncodeLike(const jpeg_decompress_struct& like)
+{
+    for (int c = 0; c < like.num_components; ++c) {
+        const int table = like.comp_info[c].quant_tbl_no;
+        if (table < 0 || table >= NUM_QUANT_TBLS || !like.quant_tbl_ptrs[table]
+            || !isCodable(*like.quant_tbl_ptrs[table]))
+            return false;
+    }
+    return true;
 }
 
 JpegTileEncoder::JpegTileEncoder()
@@ -31,7 +53,7 @@ bool JpegTileEncoder::encode(const QImage& tiles, jpeg_decompress_struct* like, 
         release();
         return false;
     }
-    if (tiles.format() != QImage::Format_RGB32)
+    if (tiles.format() != QImage::Format_RGB32 || !canEncodeLike(*like))
         return false;
     encoder.err = errors.install();
     jpeg_create_compress(&encoder);

@@ -76,6 +76,7 @@ private slots:
     void command_Should_RefuseBadFile_When_InAnyRole();
     void command_Should_PrintOneLine_When_PngIsDamaged_data();
     void command_Should_PrintOneLine_When_PngIsDamaged();
+    void command_Should_SaveWholePhoto_When_JpegTablesCannotBeCodedWith();
     void gifMask_Should_BeMeasuredByItsScreen();
     void reading_Should_PrintNothing_When_FileOpens_data();
     void reading_Should_PrintNothing_When_FileOpens();
@@ -203,6 +204,34 @@ void TestBadFiles::command_Should_PrintOneLine_When_PngIsDamaged()
 
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.errors, error);
+}
+
+// Photos whose quantisation tables libjpeg's encoder would divide by 0 with:
+// the whole photo is encoded anew, alone and in a batch, and the batch that
+// died on the first of them completes.
+void TestBadFiles::command_Should_SaveWholePhoto_When_JpegTablesCannotBeCodedWith()
+{
+    QStringList photos;
+    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
+             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg" })
+        photos << testData(QStringLiteral("badfiles/") + name);
+    const QString mask = writeSelection(folder, QStringLiteral("mask_96x64.png"), QSize(96, 64));
+    const QString single = folder.filePath(QStringLiteral("single.jpg"));
+    const QString outputs = folder.filePath(QStringLiteral("tables"));
+    QVERIFY(QDir().mkpath(outputs));
+
+    const Run alone = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, photos[0], single });
+    const Run batch = runCommand(QStringList { QStringLiteral("--quiet"), QStringLiteral("--mask"), mask,
+                                     QStringLiteral("--output-dir"), outputs }
+        + photos);
+
+    QCOMPARE(alone.exitCode, 0);
+    QCOMPARE(alone.errors, QByteArray());
+    QCOMPARE(QImage(single).size(), QSize(96, 64));
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(batch.errors, QByteArray());
+    for (const QString& photo : photos)
+        QCOMPARE(QImage(QDir(outputs).filePath(QFileInfo(photo).fileName())).size(), QSize(96, 64));
 }
 
 void TestBadFiles::gifMask_Should_BeMeasuredByItsScreen()

@@ -327,6 +327,7 @@ private slots:
     void save_Should_FallBackToOrdinarySave_When_KeepingDoesNotApply_data();
     void save_Should_FallBackToOrdinarySave_When_KeepingDoesNotApply();
     void save_Should_LeaveOldFile_When_WriteFails();
+    void tileEncoder_Should_Refuse_When_TableWouldDivideByZero();
     void splicedScan_Should_WriteLibjpegsBytes_data();
     void splicedScan_Should_WriteLibjpegsBytes();
     void splicedScan_Should_Decline_When_CopyCannotReproduceScan_data();
@@ -722,6 +723,7 @@ enum class Fallback {
     Resized,
     Argb,
     ColourOnGrey,
+    AsRead,
 };
 
 void TestJpegPatch::save_Should_FallBackToOrdinarySave_When_KeepingDoesNotApply_data()
@@ -748,6 +750,11 @@ void TestJpegPatch::save_Should_FallBackToOrdinarySave_When_KeepingDoesNotApply_
     QTest::newRow("ARGB32 photo") << int(Fallback::Argb) << cat << Verdict::PixelFormat;
     QTest::newRow("colour on a grey photo")
         << int(Fallback::ColourOnGrey) << sourcePath("grey.jpg") << Verdict::ColourOnGrey;
+    // The encoder would divide by 0: by the value, or by its eightfold held in 16 bits.
+    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
+             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg" })
+        QTest::newRow(name) << int(Fallback::AsRead) << testsupport::testData(QStringLiteral("badfiles/") + name)
+                            << Verdict::UnusableQuantisation;
 }
 
 // Every case where the unchanged MCUs cannot be kept is detected, and the file
@@ -845,6 +852,25 @@ void TestJpegPatch::save_Should_LeaveOldFile_When_WriteFails()
 #else
     QSKIP("needs a file size limit (POSIX)");
 #endif
+}
+
+// libjpeg's encoder checks none of the tables it copies from a decoder; a 0
+// reached its division as a signal.
+void TestJpegPatch::tileEncoder_Should_Refuse_When_TableWouldDivideByZero()
+{
+    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
+             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg" }) {
+        const QByteArray bad = contentOf(testsupport::testData(QStringLiteral("badfiles/") + name));
+        JpegCoefficients header;
+        QVERIFY2(header.readHeader(bad), name);
+
+        QVERIFY2(!JpegTileEncoder::canEncodeLike(*header.info()), name);
+        QVERIFY2(codedTiles(&header, 3).isEmpty(), name);
+    }
+    const QByteArray cameraFile = contentOf(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    JpegCoefficients camera;
+    QVERIFY(camera.readHeader(cameraFile));
+    QVERIFY(JpegTileEncoder::canEncodeLike(*camera.info()));
 }
 
 void TestJpegPatch::splicedScan_Should_WriteLibjpegsBytes_data()
