@@ -23,7 +23,7 @@ case "$mode" in
     *[!0-9]* | "") usage ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_photo fuzz_mask)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_photo fuzz_mask fuzz_jpegsave fuzz_batch)
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DVELLIFY_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"

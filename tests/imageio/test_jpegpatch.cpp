@@ -289,6 +289,18 @@ QByteArray codedTiles(JpegCoefficients* header, size_t count)
     return encoder.encode(tiles, header->info(), &coded) ? coded : QByteArray();
 }
 
+// JPEG files whose quantisation tables the encoder would divide by 0 with:
+// by a value, or by its eightfold held in 16 bits.
+QStringList tablesDividingByZero()
+{
+    QStringList files;
+    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
+             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg",
+             "30_fuzz_jpegsave_chroma_quantisation_0_sigfpe.jpg" })
+        files << testsupport::testData(QStringLiteral("badfiles/") + QString::fromLatin1(name));
+    return files;
+}
+
 // The source's image data with tiles' MCU k at mcus[k], written by libjpeg
 // from all coefficients.
 QByteArray transcodedByLibjpeg(const QByteArray& source, JpegCoefficients* tiles, const std::vector<int>& mcus)
@@ -750,11 +762,9 @@ void TestJpegPatch::save_Should_FallBackToOrdinarySave_When_KeepingDoesNotApply_
     QTest::newRow("ARGB32 photo") << int(Fallback::Argb) << cat << Verdict::PixelFormat;
     QTest::newRow("colour on a grey photo")
         << int(Fallback::ColourOnGrey) << sourcePath("grey.jpg") << Verdict::ColourOnGrey;
-    // The encoder would divide by 0: by the value, or by its eightfold held in 16 bits.
-    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
-             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg" })
-        QTest::newRow(name) << int(Fallback::AsRead) << testsupport::testData(QStringLiteral("badfiles/") + name)
-                            << Verdict::UnusableQuantisation;
+    for (const QString& file : tablesDividingByZero())
+        QTest::newRow(qPrintable(QFileInfo(file).fileName()))
+            << int(Fallback::AsRead) << file << Verdict::UnusableQuantisation;
 }
 
 // Every case where the unchanged MCUs cannot be kept is detected, and the file
@@ -858,14 +868,13 @@ void TestJpegPatch::save_Should_LeaveOldFile_When_WriteFails()
 // reached its division as a signal.
 void TestJpegPatch::tileEncoder_Should_Refuse_When_TableWouldDivideByZero()
 {
-    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
-             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg" }) {
-        const QByteArray bad = contentOf(testsupport::testData(QStringLiteral("badfiles/") + name));
+    for (const QString& file : tablesDividingByZero()) {
+        const QByteArray bad = contentOf(file);
         JpegCoefficients header;
-        QVERIFY2(header.readHeader(bad), name);
+        QVERIFY2(header.readHeader(bad), qPrintable(file));
 
-        QVERIFY2(!JpegTileEncoder::canEncodeLike(*header.info()), name);
-        QVERIFY2(codedTiles(&header, 3).isEmpty(), name);
+        QVERIFY2(!JpegTileEncoder::canEncodeLike(*header.info()), qPrintable(file));
+        QVERIFY2(codedTiles(&header, 3).isEmpty(), qPrintable(file));
     }
     const QByteArray cameraFile = contentOf(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
     JpegCoefficients camera;
