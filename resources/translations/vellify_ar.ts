@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>تعذّرت قراءة الملف %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>الملف %1 تالف: تنتهي بياناته قبل الصف الأخير. %2 % من الصورة مفقود ويظهر باللون الرمادي.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>الملف %1 تالف: تنتهي بياناته قبل المسح الأخير. قد تظهر الصورة ناقصة أو ضبابية.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>تم تحميل الملف</translation>
     </message>

@@ -348,6 +348,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>Die Datei %1 ist beschädigt: Ihre Daten enden vor der letzten Zeile. %2 % des Fotos fehlen und werden grau dargestellt.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>Die Datei %1 ist beschädigt: Ihre Daten enden vor dem letzten Scan. Das Foto wird möglicherweise unvollständig oder unscharf dargestellt.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Datei geladen</translation>
     </message>

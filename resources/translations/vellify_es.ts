@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>No se puede leer el archivo %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>El archivo %1 está dañado: sus datos terminan antes de la última fila. Falta el %2 % de la foto, que se muestra en gris.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>El archivo %1 está dañado: sus datos terminan antes del último barrido. La foto puede mostrarse incompleta o borrosa.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Archivo cargado</translation>
     </message>

@@ -348,6 +348,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Impossible de lire le fichier %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>Le fichier %1 est endommagé : ses données s&apos;arrêtent avant la dernière ligne. %2 % de la photo manquent et sont affichés en gris.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>Le fichier %1 est endommagé : ses données s&apos;arrêtent avant le dernier balayage. La photo peut apparaître incomplète ou floue.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Fichier chargé</translation>
     </message>

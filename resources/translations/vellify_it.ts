@@ -348,6 +348,14 @@ Salvare le modifiche?</translation>
         <translation>Impossibile leggere il file %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>Il file %1 è danneggiato: i suoi dati finiscono prima dell&apos;ultima riga. Manca il %2 % della foto, mostrato in grigio.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>Il file %1 è danneggiato: i suoi dati finiscono prima dell&apos;ultima scansione. La foto potrebbe apparire incompleta o sfocata.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>File caricato</translation>
     </message>

@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>ファイル %1 を読み込めません。</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>ファイル %1 は破損しています: データが最後の行より前で終わっています。写真の %2 % が欠けており、灰色で表示されます。</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>ファイル %1 は破損しています: データが最後のスキャンより前で終わっています。写真が不完全またはぼやけて表示される場合があります。</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>ファイルを読み込みました</translation>
     </message>

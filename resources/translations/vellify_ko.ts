@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>%1 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>파일 %1이(가) 손상되었습니다: 데이터가 마지막 행 전에 끝납니다. 사진의 %2 %가 없으며 회색으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>파일 %1이(가) 손상되었습니다: 데이터가 마지막 스캔 전에 끝납니다. 사진이 불완전하거나 흐리게 표시될 수 있습니다.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>파일을 불러왔습니다</translation>
     </message>

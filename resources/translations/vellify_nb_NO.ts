@@ -348,6 +348,14 @@ Vil du lagre endringene?</translation>
         <translation>Kan ikke lese filen %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>Filen %1 er skadet: dataene slutter før siste rad. %2 % av bildet mangler og vises i grått.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>Filen %1 er skadet: dataene slutter før siste skanning. Bildet kan vises ufullstendig eller uskarpt.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Filen er lastet inn</translation>
     </message>

@@ -348,6 +348,14 @@ Deseja salvar as alterações?</translation>
         <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>O arquivo %1 está danificado: seus dados terminam antes da última linha. Faltam %2 % da foto, exibidos em cinza.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>O arquivo %1 está danificado: seus dados terminam antes da última varredura. A foto pode aparecer incompleta ou borrada.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Arquivo carregado</translation>
     </message>

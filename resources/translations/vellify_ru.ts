@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>Не удаётся прочитать файл %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>Файл %1 повреждён: его данные заканчиваются раньше последней строки. %2 % фотографии отсутствует и показано серым.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>Файл %1 повреждён: его данные заканчиваются раньше последнего прохода. Фотография может отображаться неполной или размытой.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Файл загружен</translation>
     </message>

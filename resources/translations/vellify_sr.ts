@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>Није могуће прочитати датотеку %1.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>Датотека %1 је оштећена: њени подаци се завршавају пре последњег реда. Недостаје %2 % фотографије, приказано сивом бојом.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>Датотека %1 је оштећена: њени подаци се завршавају пре последњег скенирања. Фотографија може бити приказана непотпуно или замућено.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Датотека је учитана</translation>
     </message>

@@ -348,6 +348,14 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <translation>%1 dosyası okunamıyor.</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>%1 dosyası hasarlı: verileri son satırdan önce bitiyor. Fotoğrafın %2 %&apos;lik kısmı eksik ve gri gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>%1 dosyası hasarlı: verileri son taramadan önce bitiyor. Fotoğraf eksik veya bulanık görünebilir.</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>Dosya yüklendi</translation>
     </message>

@@ -348,6 +348,14 @@ Do you want to save your changes?</source>
         <translation>无法读取文件 %1。</translation>
     </message>
     <message>
+        <source>The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing and shown in grey.</source>
+        <translation>文件 %1 已损坏：其数据在最后一行之前结束。照片的 %2 % 缺失，以灰色显示。</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its data ends before the last scan. The photo may be shown incomplete or blurred.</source>
+        <translation>文件 %1 已损坏：其数据在最后一次扫描之前结束。照片可能显示不完整或模糊。</translation>
+    </message>
+    <message>
         <source>File loaded</source>
         <translation>文件已加载</translation>
     </message>

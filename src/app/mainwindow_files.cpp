@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -44,6 +46,20 @@ QString preselectedFilter(const QStringList& filters, const QString& currentFile
             selected = filter;
     }
     return selected;
+}
+
+// How much of a photo read from a file cut short is missing.
+QString missingDataWarning(const QString& fileName, const PhotoReader::Findings& findings)
+{
+    if (findings.missingRows <= 0 || findings.fileRows <= 0)
+        return MainWindow::tr("The file %1 is damaged: its data ends before the last scan. The photo may be shown "
+                              "incomplete or blurred.")
+            .arg(fileName);
+    const int percent = std::max(1, int(std::lround(100.0 * findings.missingRows / findings.fileRows)));
+    return MainWindow::tr("The file %1 is damaged: its data ends before the last row. %2 % of the photo is missing "
+                          "and shown in grey.")
+        .arg(fileName)
+        .arg(percent);
 }
 
 // A write error with the reason on a line of its own, when there is one.
@@ -116,7 +132,8 @@ void MainWindow::loadFile(const QString& fileName)
     auto image = std::make_unique<QImage>();
     PhotoMetadata metadata;
     PhotoSource source;
-    if (!PhotoReader::readUpright(fileName, image.get(), &metadata, &source)) {
+    PhotoReader::Findings findings;
+    if (!PhotoReader::readUpright(fileName, image.get(), &metadata, &source, &findings)) {
         showError(tr("Cannot read file %1.").arg(fileName));
         return;
     }
@@ -133,6 +150,10 @@ void MainWindow::loadFile(const QString& fileName)
     if (!canvas->image->colorSpace().isValid())
         canvas->setDisplayProfile(metadata.iccProfile());
     setCurrentFile(fileName);
+    // Before the first edit: the grey the decoder put where data is missing
+    // looks like part of the photo.
+    if (findings.cutShort)
+        showError(missingDataWarning(fileName, findings));
 }
 
 void MainWindow::installImage(QImage* image)

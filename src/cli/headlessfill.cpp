@@ -62,8 +62,8 @@ bool checkOutputFolder(const QString& folder, QString* error)
 
 // The batch's photos and, for a run with one mask for all, their shared
 // selection. False with a one-line *error when the batch cannot start.
-bool prepareBatch(
-    const FillOptions& options, QVector<PhotoJob>* photos, std::shared_ptr<const FillSelection>* shared, QString* error)
+bool prepareBatch(const FillOptions& options, QVector<PhotoJob>* photos, QStringList* notPhotos,
+    std::shared_ptr<const FillSelection>* shared, QString* error)
 {
     if (!options.outputDir.isEmpty() && !checkOutputFolder(options.outputDir, error))
         return false;
@@ -80,15 +80,16 @@ bool prepareBatch(
         return false;
     }
     return InputPhotos::collect(
-        options.inputs, options.outputDir, options.suffix, { options.mask, options.donor }, photos, error);
+        options.inputs, options.outputDir, options.suffix, { options.mask, options.donor }, photos, notPhotos, error);
 }
 
 int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors, bool showProgress)
 {
     QVector<PhotoJob> photos;
+    QStringList notPhotos;
     std::shared_ptr<const FillSelection> shared;
     QString error;
-    if (!prepareBatch(options, &photos, &shared, &error)) {
+    if (!prepareBatch(options, &photos, &notPhotos, &shared, &error)) {
         writeError(errors, error);
         return HeadlessFill::Failure;
     }
@@ -107,7 +108,10 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
     BatchScheduler scheduler(
         options.jobs, options.skipExisting, [](const PhotoJob& photo) { return PhotoFill::peakBytes(photo.input); },
         &AvailableMemory::bytes);
-    BatchReport report(out, errors, showProgress, photos.size());
+    BatchReport report(out, errors, showProgress, photos.size() + notPhotos.size());
+    for (const QString& file : notPhotos)
+        report.photoDone({ file, QString(), QString(), QString() },
+            { PhotoOutcome::Result::Skipped, QStringLiteral("not a photo") });
     // Photos filled at once already keep every processor busy.
     const bool oneAtATime = qMin(options.jobs, photos.size()) == 1;
     scheduler.run(

@@ -13,7 +13,7 @@ QString InputPhotos::outputName(const QString& input, const QString& suffix)
 }
 
 bool InputPhotos::collect(const QStringList& inputs, const QString& outputDir, const QString& suffix,
-    const QStringList& leftOut, QVector<PhotoJob>* jobs, QString* error)
+    const QStringList& leftOut, QVector<PhotoJob>* jobs, QStringList* notPhotos, QString* error)
 {
     QStringList leftOutFiles;
     for (const QString& path : leftOut) {
@@ -34,8 +34,12 @@ bool InputPhotos::collect(const QStringList& inputs, const QString& outputDir, c
         int photos = 0;
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
             const QString path = folder.filePath(name);
-            if (leftOutFiles.contains(QFileInfo(path).canonicalFilePath()) || !ImageDecoder::canOpen(path))
+            if (leftOutFiles.contains(QFileInfo(path).canonicalFilePath()))
                 continue;
+            if (!ImageDecoder::canOpen(path)) {
+                notPhotos->append(path);
+                continue;
+            }
             add(path);
             ++photos;
         }

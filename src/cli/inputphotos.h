@@ -14,10 +14,12 @@
 class InputPhotos {
 public:
     // Appends a job for each photo to *jobs, leaving out the files of
-    // leftOut (the selection pictures, which may sit among the photos).
+    // leftOut (the selection pictures, which may sit among the photos), and
+    // the other files of INPUT folders (empty ones, and those in no format
+    // the program opens) to *notPhotos, to be reported and skipped.
     // False with a one-line *error when an INPUT folder holds no photo.
     static bool collect(const QStringList& inputs, const QString& outputDir, const QString& suffix,
-        const QStringList& leftOut, QVector<PhotoJob>* jobs, QString* error);
+        const QStringList& leftOut, QVector<PhotoJob>* jobs, QStringList* notPhotos, QString* error);
 
     // "IMG_0001.JPG" with suffix "-clean" gives "IMG_0001-clean.JPG".
     static QString outputName(const QString& input, const QString& suffix);

@@ -218,8 +218,15 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     // each filled pixel then takes the whole value of the pixel it was copied
     // from.
     QImage fullDepth;
-    if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source, &fullDepth))
+    PhotoReader::Findings findings;
+    if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source, &fullDepth, &findings)) {
+        if (findings.outOfMemory)
+            throw FillFailure(QStringLiteral("not enough memory to read photo %1").arg(job.input));
         throw FillFailure(QStringLiteral("cannot read photo %1").arg(job.input));
+    }
+    // Its decoder fills in what is missing; a fill would be written over it as if it were the photo.
+    if (findings.cutShort)
+        throw FillFailure(QStringLiteral("photo %1 is damaged: the data ends before the last row").arg(job.input));
     selectionReading.finish();
     QString note;
     if (!fullDepth.isNull() && !keepsSixteenBits(job.output)) {

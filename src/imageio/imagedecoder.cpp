@@ -1,6 +1,7 @@
 #include "imagedecoder.h"
 
 #include "colourkeypngdecoder.h"
+#include "jpegtruncation.h"
 #include "largeimage.h"
 #include "plainpngdecoder.h"
 
@@ -214,6 +215,9 @@ QByteArray openedFormat(QIODevice* device, const QString& fileName)
 
 ImageDecoder::ImageDecoder(const QString& fileName)
     : file(fileName)
+    , outOfMemory(false)
+    , cutShort(false)
+    , rowsMissing(0)
 {
     const ErrorStreamMute mute;
     if (!file.open(QIODevice::ReadOnly))
@@ -281,6 +285,9 @@ QSize ImageDecoder::size() const
 
 QImage ImageDecoder::read()
 {
+    outOfMemory = false;
+    cutShort = false;
+    rowsMissing = 0;
     if (trustedSize.isEmpty())
         return QImage();
     const ErrorStreamMute mute;
@@ -294,6 +301,14 @@ QImage ImageDecoder::read()
         return LargeImage::zeroed(trustedSize, reader.imageFormat());
     };
     QImage image = target();
+    // Formats a large image is not made for are left to the decoder's own
+    // allocation; one that fails here (untouched pages cost nothing) would
+    // fail there as well.
+    if (image.isNull() && qint64(trustedSize.width()) * trustedSize.height() >= LargeImage::WorthFromPixels
+        && reader.imageFormat() != QImage::Format_Invalid && QImage(trustedSize, reader.imageFormat()).isNull()) {
+        outOfMemory = true;
+        return image;
+    }
     if (reader.format() == "png") {
         if (PlainPngDecoder::decode(content, &image))
             return image;
@@ -305,8 +320,28 @@ QImage ImageDecoder::read()
     try {
         if (!reader.read(&image) || image.size() != trustedSize)
             return QImage();
+        if (reader.format() == "jpeg" && JpegTruncation::isCutShort(content)) {
+            cutShort = true;
+            rowsMissing = JpegTruncation::missingRows(content);
+        }
     } catch (const std::bad_alloc&) {
+        outOfMemory = true;
         return QImage();
     }
     return image;
+}
+
+bool ImageDecoder::ranOutOfMemory() const
+{
+    return outOfMemory;
+}
+
+bool ImageDecoder::isCutShort() const
+{
+    return cutShort;
+}
+
+int ImageDecoder::missingRows() const
+{
+    return rowsMissing;
 }

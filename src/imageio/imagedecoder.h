@@ -52,10 +52,22 @@ public:
     // gives a picture of another size than size(), or memory is short.
     QImage read();
 
+    // After read(): whether it failed for want of memory.
+    bool ranOutOfMemory() const;
+    // After read() of a JPEG file cut short, which its decoder reads without
+    // an error: true, and the rows at the bottom (in the file's own order)
+    // that had no data and came out mid-grey (0 for a progressive file, whose
+    // rows all have some). See JpegTruncation.
+    bool isCutShort() const;
+    int missingRows() const;
+
 private:
     QFile file;
     QByteArray content;
     QBuffer device;
     QImageReader reader;
     QSize trustedSize;
+    bool outOfMemory;
+    bool cutShort;
+    int rowsMissing;
 };

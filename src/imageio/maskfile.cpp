@@ -1,5 +1,6 @@
 #include "maskfile.h"
 
+#include "formatconversion.h"
 #include "imagedecoder.h"
 #include "photowriter.h"
 
@@ -52,8 +53,8 @@ MaskFile::ReadResult MaskFile::readAccepted(
         return ReadResult::DeclaresOtherSize;
     const QImage picture = decoder.read();
     if (picture.isNull())
-        return ReadResult::Unreadable;
-    *words = picture.convertToFormat(QImage::Format_ARGB32);
+        return decoder.ranOutOfMemory() ? ReadResult::OutOfMemory : ReadResult::Unreadable;
+    *words = FormatConversion::converted(picture, QImage::Format_ARGB32);
     return words->isNull() ? ReadResult::OutOfMemory : ReadResult::Read;
 }
 

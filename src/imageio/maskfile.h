@@ -23,7 +23,7 @@ public:
         Read, // *words holds the picture
         DeclaresOtherSize, // its header declares *declaredSize; nothing was decoded
         Unreadable, // no picture in a format the program opens, or a damaged one
-        OutOfMemory // no memory for its words
+        OutOfMemory // no memory to decode it or for its words
     };
 
     // Reads the selection picture fileName made for a photo of photoSize into

@@ -20,6 +20,20 @@ public:
     // the file's header, before any pixel is decoded.
     static constexpr qint64 MaxPixels = qint64(1) << 28;
 
+    // What a read found beyond the pixels: why it failed, or that a file it
+    // read is damaged.
+    struct Findings {
+        // The read failed for want of memory (not because of the file).
+        bool outOfMemory = false;
+        // The file's data ends before its last row (a JPEG cut short): its
+        // decoder gave the photo with the rest mid-grey.
+        bool cutShort = false;
+        // Of a file cut short, the rows (in the file's own order, of
+        // fileRows) that had no data; 0 when that is not known.
+        int missingRows = 0;
+        int fileRows = 0;
+    };
+
     // Reads fileName: the pixels decoded by ImageDecoder (one of its formats,
     // never transformed automatically), the Exif read by
     // PhotoMetadata, and the pixels turned upright by the Exif orientation:
@@ -36,7 +50,9 @@ public:
     // that keeps the unchanged parts of a JPEG, see JpegPatchWriter): null
     // when the read fails or the file changed while it was read. Reads the
     // file once more for the digest.
-    static bool readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata, PhotoSource* source);
+    // *findings (when given) tells what the read found.
+    static bool readUpright(const QString& fileName, QImage* image, PhotoMetadata* metadata, PhotoSource* source,
+        Findings* findings = nullptr);
 
     // image in the 32-bit format the canvas and the fill engine work on: ARGB32
     // when it has an alpha channel, RGB32 otherwise; a shared copy when it is
@@ -50,9 +66,10 @@ public:
     // read() that also records *source as readUpright() does, and gives in
     // *fullDepth (when given) the upright photo as decoded when that holds 16
     // bits per channel (see isFullDepth()), else a null image: *image is then
-    // its 8-bit reduction, which the canvas and the fill work on.
+    // its 8-bit reduction, which the canvas and the fill work on. *findings
+    // (when given) tells what the read found.
     static bool read(const QString& fileName, QImage* image, PhotoMetadata* metadata, bool* wasIndexed8,
-        PhotoSource* source, QImage* fullDepth = nullptr);
+        PhotoSource* source, QImage* fullDepth = nullptr, Findings* findings = nullptr);
 
     // Whether image holds 16 bits per channel, as a 16-bit PNG or TIFF is
     // decoded (Format_RGBX64, Format_RGBA64 or Format_Grayscale16).

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,9 @@ private slots:
     void command_Should_PrintOneLine_When_PngIsDamaged_data();
     void command_Should_PrintOneLine_When_PngIsDamaged();
     void command_Should_SaveWholePhoto_When_JpegTablesCannotBeCodedWith();
+    void command_Should_FailPhoto_When_JpegIsCutShort();
+    void command_Should_SkipAndNameFilesOfFolder_When_NotPhotos();
+    void loadFile_Should_WarnHowMuchIsMissing_When_JpegIsCutShort();
     void gifMask_Should_BeMeasuredByItsScreen();
     void reading_Should_PrintNothing_When_FileOpens_data();
     void reading_Should_PrintNothing_When_FileOpens();
@@ -234,6 +238,87 @@ void TestBadFiles::command_Should_SaveWholePhoto_When_JpegTablesCannotBeCodedWit
         QCOMPARE(QImage(QDir(outputs).filePath(QFileInfo(photo).fileName())).size(), QSize(96, 64));
 }
 
+// The decoder gives a JPEG cut short with its missing part grey; filled and
+// written, it would pass for a photo.
+void TestBadFiles::command_Should_FailPhoto_When_JpegIsCutShort()
+{
+    const QString cut = fixture(QStringLiteral("bad_truncated_in_scan_cat_451x300.jpg"));
+    const QString whole = fixture(QStringLiteral("cat_451x300_exif_no_orientation.jpg"));
+    const QString mask = fixture(QStringLiteral("mask_cat_451x300_rgba_red.png"));
+    const QString single = folder.filePath(QStringLiteral("cut.jpg"));
+    const QString outputs = folder.filePath(QStringLiteral("cut"));
+    QVERIFY(QDir().mkpath(outputs));
+    const QString list = folder.filePath(QStringLiteral("cut.txt"));
+    QFile listFile(list);
+    QVERIFY(listFile.open(QIODevice::WriteOnly));
+    listFile.write((cut + '\t' + mask + '\t' + outputs + "/listed.jpg\n").toUtf8());
+    listFile.close();
+    const QByteArray damaged = " is damaged: the data ends before the last row\n";
+
+    const Run alone = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask, cut, single });
+    const Run batch = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask,
+        QStringLiteral("--output-dir"), outputs, cut, whole });
+    const Run listed = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--batch"), list });
+
+    QCOMPARE(alone.exitCode, 1);
+    QCOMPARE(alone.errors, QByteArray("vellify-fill: photo ") + cut.toUtf8() + damaged);
+    QVERIFY(!QFile::exists(single));
+    QCOMPARE(batch.exitCode, 1);
+    QCOMPARE(batch.errors, QByteArray("vellify-fill: ") + cut.toUtf8() + ": photo " + cut.toUtf8() + damaged);
+    QCOMPARE(batch.out, QByteArray("1 filled, 0 skipped, 1 failed\n"));
+    QVERIFY(!QFile::exists(QDir(outputs).filePath(QFileInfo(cut).fileName())));
+    QVERIFY(QFile::exists(QDir(outputs).filePath(QFileInfo(whole).fileName())));
+    QCOMPARE(listed.exitCode, 1);
+    QVERIFY2(listed.errors.endsWith(damaged), listed.errors.constData());
+    QVERIFY(!QFile::exists(QDir(outputs).filePath(QStringLiteral("listed.jpg"))));
+}
+
+void TestBadFiles::command_Should_SkipAndNameFilesOfFolder_When_NotPhotos()
+{
+    const QString photos = folder.filePath(QStringLiteral("mixed"));
+    const QString outputs = folder.filePath(QStringLiteral("mixed-out"));
+    QVERIFY(QDir().mkpath(photos) && QDir().mkpath(outputs));
+    const QDir in(photos);
+    QVERIFY(QFile::copy(photo112x75, in.filePath(QStringLiteral("a.png"))));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("bad_empty.jpg")), in.filePath(QStringLiteral("b.jpg"))));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("bad_text_file.png")), in.filePath(QStringLiteral("c.png"))));
+    QFile notes(in.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("shot list\n") > 0);
+    notes.close();
+
+    const Run run = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--mask"), mask112x75,
+        QStringLiteral("--output-dir"), outputs, photos });
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("1 filled, 3 skipped, 0 failed\n"));
+    QByteArray expected;
+    for (const char* name : { "b.jpg", "c.png", "notes.txt" })
+        expected += QByteArray("vellify-fill: ") + in.filePath(QString::fromLatin1(name)).toUtf8() + ": not a photo\n";
+    QCOMPARE(run.errors, expected);
+    QCOMPARE(QDir(outputs).entryList(QDir::Files), QStringList { QStringLiteral("a.png") });
+}
+
+void TestBadFiles::loadFile_Should_WarnHowMuchIsMissing_When_JpegIsCutShort()
+{
+    const QString cut = fixture(QStringLiteral("bad_truncated_in_scan_cat_451x300.jpg"));
+    MainWindow window;
+    const auto shown = testsupport::answerMessage(&window);
+    ErrorStreamCapture capture;
+
+    window.loadFile(cut);
+    const QByteArray printed = capture.text();
+
+    // Rows 145 to 299 of 300 are grey: about half, whole rows of MCUs counted.
+    QVERIFY(window.canvas->image);
+    QVERIFY2(shown->startsWith(QStringLiteral("The file %1 is damaged: its data ends before the last row.").arg(cut)),
+        qPrintable(*shown));
+    const QRegularExpressionMatch percent = QRegularExpression(QStringLiteral(" (\\d+) % of the photo")).match(*shown);
+    QVERIFY2(percent.hasMatch(), qPrintable(*shown));
+    QVERIFY(percent.captured(1).toInt() >= 51 && percent.captured(1).toInt() <= 62);
+    QCOMPARE(window.windowFilePath(), QFileInfo(cut).canonicalFilePath());
+    QCOMPARE(printed, QByteArray());
+}
+
 void TestBadFiles::gifMask_Should_BeMeasuredByItsScreen()
 {
     // Its first frame is 1 x 1, like the photo; its screen, what Qt decodes,
@@ -255,7 +340,6 @@ void TestBadFiles::reading_Should_PrintNothing_When_FileOpens_data()
 
     // Damaged, but readable: the decoders warn about each of them.
     QTest::newRow("damaged text chunk") << fixture(QStringLiteral("bad_crc_text_chunk_cat_112x75.png"));
-    QTest::newRow("JPEG cut in its scan") << fixture(QStringLiteral("bad_truncated_in_scan_cat_451x300.jpg"));
     QTest::newRow("Exif of garbage") << fixture(QStringLiteral("bad_exif_garbage_cat_451x300.jpg"));
 }
 

@@ -8,11 +8,14 @@
 #include "modaldialogs.h"
 #include "photometadata.h"
 #include "photoreader.h"
+#include "photosource.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 #include "testenvironment.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -35,6 +38,12 @@
 using testsupport::fixture;
 
 namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct Corners {
     QRgb topLeft;
@@ -114,6 +123,8 @@ private slots:
     void read_Should_Fail_When_FileIsUnreadable();
     void read_Should_CheckSizeLimitBeforeDecoding();
     void read_Should_FailCleanly_When_AddressSpaceIsLimited();
+    void read_Should_TellWhatIsMissing_When_JpegIsCutShort_data();
+    void read_Should_TellWhatIsMissing_When_JpegIsCutShort();
 
     void loadFile_Should_ResetWindowForNewPhoto();
     void loadFile_Should_KeepIndexedFlagAndExifCopy_data();
@@ -405,6 +416,69 @@ void TestImageRead::read_Should_CheckSizeLimitBeforeDecoding()
     QCOMPARE(sizeAtLimit, QSize(side, side));
     QVERIFY(!readAboveLimit);
     QVERIFY(image.isNull());
+}
+
+void TestImageRead::read_Should_TellWhatIsMissing_When_JpegIsCutShort_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("cutShort");
+    QTest::addColumn<bool>("rowsKnown");
+
+    const QByteArray cat = contentOf(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const QByteArray rocket = contentOf(fixture(QStringLiteral("rocket_640x427_exif_iptc_xmp_icc.jpg")));
+    QTest::newRow("complete") << cat << false << false;
+    QTest::newRow("complete, bytes after its end") << cat + QByteArray(100, 'x') << false << false;
+    QTest::newRow("4:2:0 cut in its scan")
+        << contentOf(fixture(QStringLiteral("bad_truncated_in_scan_cat_451x300.jpg"))) << true << true;
+    QTest::newRow("4:4:4 with an embedded thumbnail, cut at two thirds")
+        << rocket.left(rocket.size() * 2 / 3) << true << true;
+    QTest::newRow("cut before its last two bytes") << cat.left(cat.size() - 2) << true << true;
+    QImage photo(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
+    QByteArray progressive;
+    QBuffer device(&progressive);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    QVERIFY(writer.write(photo));
+    QTest::newRow("progressive, cut in half") << progressive.left(progressive.size() / 2) << true << false;
+}
+
+// A JPEG cut short decodes without an error, its missing part mid-grey: the
+// read tells so, and how many rows at the bottom have no data, within the
+// height of two rows of MCUs (the one the data ends in counts as missing, and
+// the decoder reads a few bytes ahead of the bits it decodes).
+void TestImageRead::read_Should_TellWhatIsMissing_When_JpegIsCutShort()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, cutShort);
+    QFETCH(bool, rowsKnown);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    QImage image;
+    PhotoMetadata metadata;
+    bool wasIndexed8 = false;
+    PhotoSource source;
+    PhotoReader::Findings findings;
+
+    QVERIFY(PhotoReader::read(path, &image, &metadata, &wasIndexed8, &source, nullptr, &findings));
+
+    QCOMPARE(findings.cutShort, cutShort);
+    QCOMPARE(findings.fileRows, image.height());
+    QCOMPARE(findings.missingRows > 0, rowsKnown);
+    if (!rowsKnown)
+        return;
+    int greyRows = 0;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return pixel != 0xFF808080u; }))
+            break;
+        ++greyRows;
+    }
+    QVERIFY2(findings.missingRows >= greyRows && findings.missingRows <= greyRows + 32,
+        qPrintable(QStringLiteral("%1 rows missing, %2 grey").arg(findings.missingRows).arg(greyRows)));
 }
 
 void TestImageRead::read_Should_FailCleanly_When_AddressSpaceIsLimited()
