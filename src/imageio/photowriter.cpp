@@ -19,6 +19,11 @@
 #include <limits>
 #include <new>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QByteArray formatFromSuffix(const QString& fileName)
@@ -184,6 +189,31 @@ QByteArray PhotoWriter::encode(const QImage& image, const QByteArray& format, in
     return data;
 }
 
+namespace {
+
+// After a power loss the folder may still hold the name as it was before a
+// rename it was not flushed after: the old file, or none. QSaveFile flushes
+// the new file's data itself (fdatasync, FlushFileBuffers on Windows) before
+// the rename; the folder is this function's. On Windows there is no folder to
+// flush: NTFS journals the rename, and a volume can only be flushed with
+// administrator rights. A file system that cannot flush a folder (some
+// network ones) leaves the save as durable as it makes renames.
+void flushFolderOf(const QString& fileName)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+#else
+    Q_UNUSED(fileName);
+#endif
+}
+
+}
+
 bool PhotoWriter::replaceFile(const QString& fileName, const QByteArray& data, QString* whyNot)
 {
     QSaveFile file(fileName);
@@ -205,5 +235,6 @@ bool PhotoWriter::replaceFile(const QString& fileName, const QByteArray& data, Q
     }
     if (!file.commit())
         return failed(whyNot, writeFailure(file));
+    flushFolderOf(fileName);
     return true;
 }

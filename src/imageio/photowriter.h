@@ -24,8 +24,10 @@ public:
     // the Exif of metadata are then written into the encoded data; where the
     // metadata library cannot do that, the file holds the pixels only.
     // The file is replaced only once all of it has been written (a temporary
-    // file in the same folder, renamed over it), so a failure leaves an
-    // existing file as it was; an existing file keeps its permissions.
+    // file in the same folder, flushed to the disk, renamed over it, and the
+    // folder flushed), so a failure leaves an existing file as it was, and
+    // after a power loss the name holds the old file or the whole new one; an
+    // existing file keeps its permissions.
     // True when the file was written.
     static bool write(const QImage& image, const QString& fileName, int quality, const PhotoMetadata& metadata,
         bool wasIndexed8, QString* whyNot = nullptr);
