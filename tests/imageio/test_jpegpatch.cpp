@@ -294,9 +294,9 @@ QByteArray codedTiles(JpegCoefficients* header, size_t count)
 QStringList tablesDividingByZero()
 {
     QStringList files;
-    for (const char* name : { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg",
-             "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg",
-             "30_fuzz_jpegsave_chroma_quantisation_0_sigfpe.jpg" })
+    for (const char* name :
+        { "30_jpeg_grey_quantisation_0_sigfpe_on_save.jpg", "30_jpeg_444_quantisation_0_sigfpe_on_save.jpg",
+            "30_jpeg_420_quantisation_8192_sigfpe_on_save.jpg", "30_fuzz_jpegsave_chroma_quantisation_0_sigfpe.jpg" })
         files << testsupport::testData(QStringLiteral("badfiles/") + QString::fromLatin1(name));
     return files;
 }
