@@ -31,14 +31,27 @@ int main(int argc, char* argv[])
     auto* window = new MainWindow;
     window->showMaximized();
 
-    // arguments() rather than argv: it is decoded correctly on every platform.
+    // Once the window manager has maximised the window: an error box is then
+    // centred on the window the user sees.
+#if defined(Q_OS_WIN)
+    // arguments() rather than argv: Windows gives them in UTF-16.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {
         const QString fileName = arguments.at(1);
-        // Once the window manager has maximised the window: an error box is
-        // then centred on the window the user sees.
         window->whenShown([window, fileName]() { window->loadFile(fileName); });
     }
+#else
+    if (argc > 1) {
+        bool undecodable = false;
+        const QString fileName = startup::photoArgument(QByteArray(argv[1]), &undecodable);
+        window->whenShown([window, fileName, undecodable]() {
+            if (undecodable)
+                window->showError(MainWindow::tr("Cannot read file %1.").arg(fileName));
+            else
+                window->loadFile(fileName);
+        });
+    }
+#endif
 
     return application.exec();
 }

@@ -55,4 +55,19 @@ QString styleSheetText()
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }
 
+QString photoArgument(const QByteArray& argument, bool* undecodable)
+{
+    *undecodable = QFile::encodeName(QFile::decodeName(argument)) != argument;
+    if (!*undecodable)
+        return QFile::decodeName(argument);
+    QString shown;
+    for (const char byte : argument) {
+        if (byte >= 0x20 && byte < 0x7F)
+            shown += QLatin1Char(byte);
+        else
+            shown += QStringLiteral("\\x%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 }

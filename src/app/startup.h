@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QTranslator;
@@ -31,5 +32,14 @@ bool loadQtCatalogue(QTranslator& translator, const QString& localeName);
 // The embedded style sheet up to its first NUL byte, as UTF-8; empty when the
 // resource is missing.
 QString styleSheetText();
+
+// The photo named on the command line (argument bytes as the system gave
+// them): the name to open, or with *undecodable set, the bytes shown with
+// those outside printable ASCII as \xNN, for a name the system's encoding
+// cannot hold (Latin-1 "caf\xe9" in a UTF-8 locale). Decoded, such a name
+// would hold replacement characters and could open another file, which a
+// Save would then write over. Windows gives its names in UTF-16 and never
+// sets it.
+QString photoArgument(const QByteArray& argument, bool* undecodable);
 
 }

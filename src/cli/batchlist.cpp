@@ -1,5 +1,7 @@
 #include "batchlist.h"
 
+#include "namebytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,21 @@ bool BatchList::read(const QString& list, const QString& outputDir, QVector<Phot
 bool BatchList::parse(const QByteArray& content, const QString& name, const QString& folder, const QString& outputDir,
     QVector<PhotoJob>* jobs, QString* error)
 {
+    // Bytes that are not UTF-8 would come out as replacement characters and
+    // name another file: the list is refused before anything is filled.
+    const QList<QByteArray> rawLines = content.split('\n');
+    for (int number = 1; number <= rawLines.size(); ++number) {
+        // The decoder drops a byte order mark.
+        const QByteArray& raw = number == 1 && rawLines.first().startsWith("\xEF\xBB\xBF") ? rawLines.first().mid(3)
+                                                                                           : rawLines.at(number - 1);
+        if (QString::fromUtf8(raw).toUtf8() != raw) {
+            *error = QStringLiteral("%1, line %2: %3 is not valid UTF-8; rename the file and write the list in UTF-8")
+                         .arg(name)
+                         .arg(number)
+                         .arg(NameBytes::shown(raw.endsWith('\r') ? raw.chopped(1) : raw));
+            return false;
+        }
+    }
     QString text = QString::fromUtf8(content);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

@@ -62,7 +62,7 @@ bool checkOutputFolder(const QString& folder, QString* error)
 
 // The batch's photos and, for a run with one mask for all, their shared
 // selection. False with a one-line *error when the batch cannot start.
-bool prepareBatch(const FillOptions& options, QVector<PhotoJob>* photos, QStringList* notPhotos,
+bool prepareBatch(const FillOptions& options, QVector<PhotoJob>* photos, QVector<InputPhotos::Skipped>* notFilled,
     std::shared_ptr<const FillSelection>* shared, QString* error)
 {
     if (!options.outputDir.isEmpty() && !checkOutputFolder(options.outputDir, error))
@@ -80,16 +80,16 @@ bool prepareBatch(const FillOptions& options, QVector<PhotoJob>* photos, QString
         return false;
     }
     return InputPhotos::collect(
-        options.inputs, options.outputDir, options.suffix, { options.mask, options.donor }, photos, notPhotos, error);
+        options.inputs, options.outputDir, options.suffix, { options.mask, options.donor }, photos, notFilled, error);
 }
 
 int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors, bool showProgress)
 {
     QVector<PhotoJob> photos;
-    QStringList notPhotos;
+    QVector<InputPhotos::Skipped> notFilled;
     std::shared_ptr<const FillSelection> shared;
     QString error;
-    if (!prepareBatch(options, &photos, &notPhotos, &shared, &error)) {
+    if (!prepareBatch(options, &photos, &notFilled, &shared, &error)) {
         writeError(errors, error);
         return HeadlessFill::Failure;
     }
@@ -108,10 +108,10 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
     BatchScheduler scheduler(
         options.jobs, options.skipExisting, [](const PhotoJob& photo) { return PhotoFill::peakBytes(photo.input); },
         &AvailableMemory::bytes);
-    BatchReport report(out, errors, showProgress, photos.size() + notPhotos.size());
-    for (const QString& file : notPhotos)
-        report.photoDone({ file, QString(), QString(), QString() },
-            { PhotoOutcome::Result::Skipped, QStringLiteral("not a photo") });
+    BatchReport report(out, errors, showProgress, photos.size() + notFilled.size());
+    for (const InputPhotos::Skipped& file : notFilled)
+        report.photoDone(
+            { file.file, QString(), QString(), QString() }, { PhotoOutcome::Result::Skipped, file.reason });
     // Photos filled at once already keep every processor busy.
     const bool oneAtATime = qMin(options.jobs, photos.size()) == 1;
     scheduler.run(

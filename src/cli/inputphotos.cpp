@@ -1,9 +1,11 @@
 #include "inputphotos.h"
 
 #include "imagedecoder.h"
+#include "namebytes.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCodec>
 
 QString InputPhotos::outputName(const QString& input, const QString& suffix)
 {
@@ -13,7 +15,7 @@ QString InputPhotos::outputName(const QString& input, const QString& suffix)
 }
 
 bool InputPhotos::collect(const QStringList& inputs, const QString& outputDir, const QString& suffix,
-    const QStringList& leftOut, QVector<PhotoJob>* jobs, QStringList* notPhotos, QString* error)
+    const QStringList& leftOut, QVector<PhotoJob>* jobs, QVector<Skipped>* skipped, QString* error)
 {
     QStringList leftOutFiles;
     for (const QString& path : leftOut) {
@@ -37,11 +39,16 @@ bool InputPhotos::collect(const QStringList& inputs, const QString& outputDir, c
             if (leftOutFiles.contains(QFileInfo(path).canonicalFilePath()))
                 continue;
             if (!ImageDecoder::canOpen(path)) {
-                notPhotos->append(path);
+                skipped->append({ path, QStringLiteral("not a photo") });
                 continue;
             }
             add(path);
             ++photos;
+        }
+        for (const QString& name : NameBytes::undecodableIn(input)) {
+            skipped->append({ folder.filePath(name),
+                QStringLiteral("its name is not valid %1; rename it")
+                    .arg(QString::fromLatin1(QTextCodec::codecForLocale()->name())) });
         }
         if (photos == 0) {
             *error = QStringLiteral("the folder %1 holds no photo").arg(input);

@@ -1,10 +1,12 @@
 #include "filloptions.h"
 #include "headlessfill.h"
 #include "largememory.h"
+#include "namebytes.h"
 #include "stopsignal.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <cstdio>
@@ -77,6 +79,22 @@ bool isCallForOnePhoto(const QStringList& arguments)
         && options.form == FillOptions::Form::OnePhoto;
 }
 
+// The first argument whose bytes do not survive decoding, empty when there
+// is none. Windows hands Qt its arguments in UTF-16.
+QByteArray undecodableArgument(int argc, char* argv[])
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#else
+    for (int i = 1; i < argc; ++i) {
+        if (!NameBytes::survivesDecoding(QByteArray(argv[i])))
+            return QByteArray(argv[i]);
+    }
+#endif
+    return QByteArray();
+}
+
 // The command reports in one line of its own; the decoders' warnings (for
 // example on a damaged file) would only repeat it.
 void silent(QtMsgType, const QMessageLogContext&, const QString&)
@@ -97,6 +115,12 @@ int main(int argc, char* argv[])
     if (errorCopy < 0 || !errorFile.open(errorCopy, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         errorFile.open(stderr, QIODevice::WriteOnly);
     QTextStream errors(&errorFile);
+    const QByteArray undecodable = undecodableArgument(argc, argv);
+    if (!undecodable.isEmpty()) {
+        errors << "vellify-fill: the name " << NameBytes::shown(undecodable) << " is not valid "
+               << QTextCodec::codecForLocale()->name() << ": it cannot be read or written as given; rename it\n";
+        return HeadlessFill::UsageError;
+    }
     const int status = HeadlessFill::run(QCoreApplication::arguments(), out, errors, stderrIsTerminal());
     StopSignal::endProcessAsCaught();
     return status;

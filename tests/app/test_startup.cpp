@@ -33,6 +33,8 @@ private slots:
     void unknownLocale_Should_LeaveEnglish();
     void qtCatalogue_Should_TranslateTheToolkitsTexts_data();
     void qtCatalogue_Should_TranslateTheToolkitsTexts();
+    void photoArgument_Should_RefuseNames_When_EncodingCannotHoldThem_data();
+    void photoArgument_Should_RefuseNames_When_EncodingCannotHoldThem();
 };
 
 void TestStartup::initTestCase()
@@ -182,6 +184,33 @@ void TestStartup::qtCatalogue_Should_TranslateTheToolkitsTexts()
     const QString ctrl = translator.translate("QShortcut", "Ctrl");
     QCOMPARE(!lookIn.isEmpty() && lookIn != QStringLiteral("Look in:"), translated);
     QCOMPARE(!ctrl.isEmpty(), translated);
+}
+
+void TestStartup::photoArgument_Should_RefuseNames_When_EncodingCannotHoldThem_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("undecodable");
+
+    QTest::newRow("ASCII") << QByteArray("/photos/cat.jpg") << "/photos/cat.jpg" << false;
+    QTest::newRow("UTF-8") << QByteArray("/photos/caf\xc3\xa9.jpg") << QStringLiteral("/photos/caf\u00e9.jpg") << false;
+#if !defined(Q_OS_WIN)
+    // Qt decodes names as UTF-8 on Linux whatever the locale.
+    QTest::newRow("Latin-1") << QByteArray("/photos/caf\xe9.jpg") << "/photos/caf\\xe9.jpg" << true;
+#endif
+}
+
+void TestStartup::photoArgument_Should_RefuseNames_When_EncodingCannotHoldThem()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QString, name);
+    QFETCH(bool, undecodable);
+    bool found = !undecodable;
+
+    const QString result = startup::photoArgument(argument, &found);
+
+    QCOMPARE(result, name);
+    QCOMPARE(found, undecodable);
 }
 
 QTEST_MAIN(TestStartup)

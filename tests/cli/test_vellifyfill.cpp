@@ -9,14 +9,18 @@
 #include "photowriter.h"
 #include "testenvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -113,6 +117,8 @@ private slots:
     void userDonor_Should_LimitTheSource();
     void badInput_Should_FailAndLeaveOutputUntouched_data();
     void badInput_Should_FailAndLeaveOutputUntouched();
+    void undecodableName_Should_BeRefusedBeforeAnythingIsWritten_data();
+    void undecodableName_Should_BeRefusedBeforeAnythingIsWritten();
 
 private:
     QTemporaryDir folder;
@@ -540,6 +546,80 @@ void TestVellifyFill::badInput_Should_FailAndLeaveOutputUntouched()
     }
     QVERIFY(!QFile::exists(target));
     QCOMPARE(fileBytes(existing), QByteArray("previous content"));
+}
+
+// Names whose bytes are not UTF-8 ("caf\xe9" in Latin-1) would reach Qt with
+// a replacement character and name another file: each is refused with one
+// line, and nothing is written under any name. The shell passes the bytes.
+void TestVellifyFill::undecodableName_Should_BeRefusedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QString>("arguments"); // for the shell; $P: photo, $M: mask, $D: the folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("error");
+
+    QTest::newRow("INPUT") << QStringLiteral(R"sh(--mask "$M" "$(printf "$D/caf\351.jpg")" "$D/out.jpg")sh") << 2
+                           << QByteArray("/caf\\xe9.jpg is not valid UTF-8");
+    QTest::newRow("OUTPUT") << QStringLiteral(R"sh(--mask "$M" "$P" "$(printf "$D/caf\351-filled.jpg")")sh") << 2
+                            << QByteArray("/caf\\xe9-filled.jpg is not valid UTF-8");
+    QTest::newRow("MASK") << QStringLiteral(R"sh(--mask "$(printf "$D/m\351.png")" "$P" "$D/out.jpg")sh") << 2
+                          << QByteArray("/m\\xe9.png is not valid UTF-8");
+    QTest::newRow("file of an INPUT folder")
+        << QStringLiteral(R"sh(--mask "$M" --output-dir "$D/filled" "$D/photos")sh") << 0
+        << QByteArray("/caf\\xe9.jpg: its name is not valid UTF-8");
+    QTest::newRow("line of a list") << QStringLiteral(R"sh(--batch "$D/list.txt")sh") << 1 << QByteArray("line 1: ");
+}
+
+void TestVellifyFill::undecodableName_Should_BeRefusedBeforeAnythingIsWritten()
+{
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, error);
+    QTemporaryDir folder;
+    const QByteArray root = QFile::encodeName(folder.path());
+    const QString photo = testsupport::fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg"));
+    const QString mask = testsupport::fixture(QStringLiteral("mask_cat_451x300_rgba_red.png"));
+    const QByteArray photoBytes = fileBytes(photo);
+    const auto writeRaw = [](const QByteArray& name, const QByteArray& content) {
+        FILE* file = std::fopen(name.constData(), "wb");
+        const bool written
+            = file && std::fwrite(content.constData(), 1, size_t(content.size()), file) == size_t(content.size());
+        return file && std::fclose(file) == 0 && written;
+    };
+    QVERIFY(
+        QDir(folder.path()).mkpath(QStringLiteral("photos")) && QDir(folder.path()).mkpath(QStringLiteral("filled")));
+    QVERIFY(writeRaw(root + "/caf\xe9.jpg", photoBytes));
+    QVERIFY(writeRaw(root + "/m\xe9.png", fileBytes(mask)));
+    QVERIFY(writeRaw(root + "/photos/caf\xe9.jpg", photoBytes));
+    QVERIFY(writeRaw(root + "/photos/plain.jpg", photoBytes));
+    QVERIFY(writeRaw(
+        root + "/list.txt", root + "/caf\xe9.jpg\t" + QFile::encodeName(mask) + "\t" + root + "/listed.jpg\n"));
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("P"), photo);
+    environment.insert(QStringLiteral("M"), mask);
+    environment.insert(QStringLiteral("D"), folder.path());
+    shell.setProcessEnvironment(environment);
+
+    shell.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("exec \"$0\" --quiet ") + arguments,
+            QStringLiteral(VELLIFY_FILL_COMMAND) });
+    QVERIFY(shell.waitForFinished(120000));
+    const QByteArray errors = shell.readAllStandardError();
+
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), exitCode);
+    QCOMPARE(errors.count('\n'), 1);
+    QVERIFY2(errors.contains(error), errors.constData());
+    // No file in the folder but those made above; the folder's only filled
+    // photo is the one with a plain name.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
+    const QStringList filled = QDir(folder.filePath(QStringLiteral("filled"))).entryList(QDir::Files);
+    QCOMPARE(filled, exitCode == 0 ? QStringList { QStringLiteral("plain.jpg") } : QStringList());
+#else
+    QSKIP("names are bytes on POSIX only");
+#endif
 }
 
 QTEST_MAIN(TestVellifyFill)
