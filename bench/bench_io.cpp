@@ -25,6 +25,12 @@
 //                 written, the file replaced when complete
 //     encode      PhotoWriter::encode into memory
 //     metadata    PhotoMetadata::writeInto the encoded data
+//     replace     PhotoWriter::replaceFile of the file's bytes: a temporary
+//                 file flushed to the disk, renamed over the old one, the
+//                 folder flushed
+//     unflushed   the same bytes written to a temporary file and renamed
+//                 over the old one with nothing flushed: replace - unflushed
+//                 is what the flushes cost
 //
 //   bench_io [--runs N]    (default 7)
 
@@ -37,6 +43,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -105,7 +112,8 @@ int main(int argc, char* argv[])
 
     MainWindow window;
     window.loadFile(photoPath);
-    std::vector<double> decode, open, read, install, setImage, rawCopy, layers, encode, save, encodeOnly, metadata;
+    std::vector<double> decode, open, read, install, setImage, rawCopy, layers, encode, save, encodeOnly, metadata,
+        replace, unflushed;
     for (int run = 0; run < runs; ++run) {
         window.closeImage();
         decode.push_back(timed([&] { QImage(photoPath).isNull(); }));
@@ -146,6 +154,16 @@ int main(int argc, char* argv[])
         QByteArray data;
         encodeOnly.push_back(timed([&] { data = PhotoWriter::encode(photo, "jpg", 85); }));
         metadata.push_back(timed([&] { window.exifCopy.writeInto(&data); }));
+        const QString replaced = folder.filePath(QStringLiteral("replaced.jpg"));
+        replace.push_back(timed([&] { PhotoWriter::replaceFile(replaced, data); }));
+        unflushed.push_back(timed([&] {
+            const QString temporary = folder.filePath(QStringLiteral("unflushed.tmp"));
+            QFile file(temporary);
+            if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) {
+                file.close();
+                std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(replaced).constData());
+            }
+        }));
     }
 
     std::printf("open\n");
@@ -162,6 +180,8 @@ int main(int argc, char* argv[])
     report("save", save);
     report("  encode", encodeOnly);
     report("  metadata", metadata);
+    report("  replace", replace);
+    report("  unflushed", unflushed);
     std::printf("  save / encode = %.2f\n", median(save) / median(encode));
     return 0;
 }
