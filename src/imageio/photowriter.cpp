@@ -137,12 +137,18 @@ bool writeUnguarded(const QImage& image, const QString& fileName, int quality, c
     if (image.isNull())
         return failed(whyNot, PhotoWriter::tr("Not enough memory."));
     QByteArray data;
+    // The band encoder takes every photo it can encode; it fails only when
+    // memory runs short.
+    bool failsOnlyForMemory = false;
     {
         const QImage source = wasIndexed8 ? indexedExactly(image) : image;
         if (source.isNull())
             return failed(whyNot, PhotoWriter::tr("Not enough memory."));
+        failsOnlyForMemory = format == "png" && PngBandEncoder::canEncode(source);
         data = PhotoWriter::encode(source, format, quality);
     }
+    if (data.isEmpty() && failsOnlyForMemory)
+        return failed(whyNot, PhotoWriter::tr("Not enough memory."));
     if (data.isEmpty())
         return failed(
             whyNot, PhotoWriter::tr("The photo cannot be stored as %1.").arg(QString::fromLatin1(format.toUpper())));

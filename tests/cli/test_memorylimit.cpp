@@ -1,7 +1,8 @@
 // vellify-fill on a photo at the pixel limit under an address-space limit, as
-// batch clusters set one: every photo ends with a line saying memory was
-// short, never a hang (Qt's threaded conversions waited for threads that could
-// not start) or a signal. The limit is set in the command's process only.
+// batch clusters set one: every photo is filled or ends with a line saying
+// memory was short, never a hang (Qt's threaded conversions waited for
+// threads that could not start), a signal or another reason. The limit is set
+// in the command's process only.
 
 #include "commandrun.h"
 
@@ -139,6 +140,9 @@ void TestMemoryLimit::command_Should_ReportShortMemory_When_AddressSpaceIsLimite
     QFETCH(qint64, limit);
     QFETCH(bool, batch);
     const QDir work(folder.path());
+    QDir filled(work.filePath(QStringLiteral("filled")));
+    for (const QString& earlier : filled.entryList(QDir::Files))
+        QVERIFY(filled.remove(earlier));
     QStringList arguments { QStringLiteral("--quiet"), QStringLiteral("--mask"), mask };
     if (batch) {
         arguments << QStringLiteral("--jobs") << QStringLiteral("4") << QStringLiteral("--output-dir")
@@ -161,12 +165,20 @@ void TestMemoryLimit::command_Should_ReportShortMemory_When_AddressSpaceIsLimite
 
     QVERIFY2(ended, "the command hung");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
-    const QList<QByteArray> lines = errors.trimmed().split('\n');
-    QVERIFY2(!errors.isEmpty(), "no error line");
+    // Each photo is filled, where the limit leaves room for it, or fails
+    // with a line saying memory was short; nothing else.
+    const QList<QByteArray> lines = errors.isEmpty() ? QList<QByteArray>() : errors.trimmed().split('\n');
     for (const QByteArray& line : lines)
         QVERIFY2(line.startsWith("vellify-fill: ") && line.contains("not enough memory"), line.constData());
-    QVERIFY(QDir(work.filePath(QStringLiteral("filled"))).isEmpty());
+    const int photos = batch ? 4 : 1;
+    const QFileInfoList written = filled.entryInfoList(QDir::Files);
+    // A run over several photos reads their one selection first; without
+    // room for it, it stops before any photo, on one line.
+    const bool stoppedBeforePhotos = batch && written.isEmpty() && lines.size() == 1;
+    QVERIFY2(int(written.size()) + int(lines.size()) == photos || stoppedBeforePhotos, errors.constData());
+    for (const QFileInfo& file : written)
+        QVERIFY(file.size() > 0);
+    QCOMPARE(process.exitCode(), lines.isEmpty() ? 0 : 1);
 #endif
 }
 
