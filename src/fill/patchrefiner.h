@@ -36,10 +36,10 @@ public:
     int variant = 0;
 
     // The levels above the finest that a detailed fill refines instead of
-    // searching, when it has no guide lines: 1 and 2. Further up, pieces that
+    // searching, when it has no guide lines: 1 to 3. Further up, pieces that
     // large carry the brightness of where they came from and show their
     // edges in smooth areas such as a sky; the search mixes them there.
-    static constexpr int FinestCoarseLevels = 2;
+    static constexpr int FinestCoarseLevels = 3;
 
     static constexpr int PatchRadius = 2; // 5 x 5 lattice cells
     static constexpr int Iterations = 3;
