@@ -105,7 +105,11 @@ public:
     void setCell(int x, int y, const FillCell& cell);
 
 private:
+    // The search reads and writes the cells directly, on the hot path.
     friend class LevelSolver;
+    friend class Neighbourhood;
+    friend class PatchScorer;
+    friend class RandomDonors;
 
     // A rectangle of cells with an array of its own, row by row.
     struct Box {
