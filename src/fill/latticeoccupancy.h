@@ -16,13 +16,20 @@ class LatticeOccupancy {
 public:
     // Every position set when allSet, else none.
     void reset(int columnCount, int rowCount, bool allSet);
+    // The same for the positions of a box of the lattice from (firstColumn,
+    // firstRow) on, the only ones asked about afterwards.
+    void reset(int firstColumn, int firstRow, int columnCount, int rowCount, bool allSet);
     void set(int column, int row)
     {
+        column -= left;
+        row -= top;
         rowBits[size_t(column >> 6) * rows + size_t(row)] |= quint64(1) << (column & 63);
         columnBits[size_t(row >> 6) * columns + size_t(column)] |= quint64(1) << (row & 63);
     }
     void clear(int column, int row)
     {
+        column -= left;
+        row -= top;
         rowBits[size_t(column >> 6) * rows + size_t(row)] &= ~(quint64(1) << (column & 63));
         columnBits[size_t(row >> 6) * columns + size_t(column)] &= ~(quint64(1) << (row & 63));
     }
@@ -30,7 +37,9 @@ public:
     // Whether every position of a row from first to last inclusive (first <= last) is set.
     bool allSetInRow(int row, int first, int last) const
     {
-        const Line bits = rowLine(row);
+        first -= left;
+        last -= left;
+        const Line bits = rowLine(row - top);
         for (int word = first >> 6; word <= last >> 6; ++word) {
             quint64 wanted = ~quint64(0);
             if (word == first >> 6)
@@ -49,6 +58,8 @@ public:
     // the top side rightwards, 2 r positions each, bit 0 the right side's top.
     quint64 ringInSpiralOrder(int column, int row, int r) const
     {
+        column -= left;
+        row -= top;
         const int side = 2 * r;
         const quint64 right = run(columnLine(column + r), row - r + 1, side);
         const quint64 below = reversed(run(rowLine(row + r), column - r, side), side);
@@ -62,11 +73,13 @@ public:
     // false when visit stopped the scan.
     template <typename Visit> bool scanRow(int row, int first, int last, Visit&& visit) const
     {
-        return scan(rowLine(row), first, last, visit);
+        auto visitColumn = [this, &visit](int column) { return visit(column + left); };
+        return scan(rowLine(row - top), first - left, last - left, visitColumn);
     }
     template <typename Visit> bool scanColumn(int column, int first, int last, Visit&& visit) const
     {
-        return scan(columnLine(column), first, last, visit);
+        auto visitRow = [this, &visit](int row) { return visit(row + top); };
+        return scan(columnLine(column - left), first - top, last - top, visitRow);
     }
 
 private:
@@ -146,6 +159,8 @@ private:
         }
     }
 
+    int left = 0; // the first position kept
+    int top = 0;
     size_t columns = 0;
     size_t rows = 0;
     std::vector<quint64> rowBits;

@@ -304,8 +304,13 @@ std::vector<FillGrid::Position> LevelSolver::drawRandomDonors(int count) const
 
 void LevelSolver::markUsableCells()
 {
-    // Every cell outside the holes' box is known or a donor: usable.
-    usable.reset(latticeCols, latticeRows, true);
+    // Every cell outside the holes' box is known or a donor: usable. Only the
+    // positions on kept cells are asked about.
+    const QRect kept = grid->window();
+    const int keptLeft = (kept.left() + stepX - 1) / stepX;
+    const int keptTop = (kept.top() + stepY - 1) / stepY;
+    usable.reset(keptLeft, keptTop, std::min(kept.right() / stepX, latticeCols - 1) - keptLeft + 1,
+        std::min(kept.bottom() / stepY, latticeRows - 1) - keptTop + 1, true);
     const FillGrid::Box& box = grid->holeBox;
     if (box.width == 0 || box.height == 0)
         return;

@@ -16,6 +16,7 @@ private slots:
     void scans_Should_VisitTheSetPositionsInDirection();
     void ringInSpiralOrder_Should_FollowTheWalksOrder_data();
     void ringInSpiralOrder_Should_FollowTheWalksOrder();
+    void keptBox_Should_AnswerAsTheWholeLattice();
 };
 
 void TestLatticeOccupancy::allSetInRow_Should_AgreeWithEveryPosition_data()
@@ -134,6 +135,48 @@ void TestLatticeOccupancy::ringInSpiralOrder_Should_FollowTheWalksOrder()
     }
     QVERIFY(expected != 0);
     QCOMPARE(occupancy.ringInSpiralOrder(column, row, ring), expected);
+}
+
+void TestLatticeOccupancy::keptBox_Should_AnswerAsTheWholeLattice()
+{
+    // A box kept from (37, 51) on, neither at a word's edge, answers about its
+    // positions in the lattice's own coordinates as the whole lattice does.
+    constexpr int size = 200;
+    const QRect box(37, 51, 130, 90);
+    auto isSet = [](int x, int y) { return (x * 7 + y * 13 + x * y) % 5 < 2; };
+    LatticeOccupancy whole;
+    whole.reset(size, size, true);
+    LatticeOccupancy kept;
+    kept.reset(box.left(), box.top(), box.width(), box.height(), true);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!isSet(x, y)) {
+                whole.clear(x, y);
+                kept.clear(x, y);
+            }
+        }
+    }
+    whole.set(100, 100);
+    kept.set(100, 100);
+    auto scanned = [](const LatticeOccupancy& occupancy, bool alongRow, int line, int first, int last) {
+        QVector<int> visited;
+        auto visit = [&visited](int at) {
+            visited << at;
+            return true;
+        };
+        if (alongRow)
+            occupancy.scanRow(line, first, last, visit);
+        else
+            occupancy.scanColumn(line, first, last, visit);
+        return visited;
+    };
+    for (const QPoint& p : { QPoint(44, 58), QPoint(100, 100), QPoint(159, 133) }) {
+        for (int ring = 1; ring <= 7; ++ring)
+            QCOMPARE(kept.ringInSpiralOrder(p.x(), p.y(), ring), whole.ringInSpiralOrder(p.x(), p.y(), ring));
+        QCOMPARE(kept.allSetInRow(p.y(), p.x() - 5, p.x() + 5), whole.allSetInRow(p.y(), p.x() - 5, p.x() + 5));
+        QCOMPARE(scanned(kept, true, p.y(), p.x() + 7, p.x() - 7), scanned(whole, true, p.y(), p.x() + 7, p.x() - 7));
+        QCOMPARE(scanned(kept, false, p.x(), p.y() - 7, p.y() + 7), scanned(whole, false, p.x(), p.y() - 7, p.y() + 7));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLatticeOccupancy)
