@@ -3,7 +3,7 @@
 # suite headless. Exits non-zero when any test fails.
 #   scripts/test.sh             Release build in ./build
 #   scripts/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in ./build-asan
-#   scripts/test.sh --thread    ThreadSanitizer build of the engine, fill job, progress and batch scheduler tests in ./build-tsan
+#   scripts/test.sh --thread    ThreadSanitizer build of the engine, level pictures, fill job, heal, progress and batch scheduler tests in ./build-tsan
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/setup.sh
@@ -21,9 +21,9 @@ case "${1:-}" in
         ;;
     --thread)
         cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIFY_TSAN=ON -DVELLIFY_BUILD_BENCH=OFF
-        cmake --build build-tsan --parallel "$(nproc)" --target test_filljob test_headlessprogress test_batchscheduler test_fillengine
+        cmake --build build-tsan --parallel "$(nproc)" --target test_filljob test_heal test_headlessprogress test_batchscheduler test_fillengine test_levelpreview
         export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp
-        ctest --test-dir build-tsan --output-on-failure -R '^test_(filljob|headlessprogress|batchscheduler|fillengine_[a-z0-9]+)$'
+        ctest --test-dir build-tsan --output-on-failure -R '^test_(filljob|heal|headlessprogress|batchscheduler|fillengine_[a-z0-9]+|levelpreview)$'
         ;;
     "")
         vellify_build build

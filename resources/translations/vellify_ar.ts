@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>ملء (البديل %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>فرشاة المعالجة</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>ارسم فوق بقعة لإزالتها</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>ارسم فوق ذرة غبار أو عيب أو سلك: تُملأ المنطقة بمجرد أن تترك الزر.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>معالجة</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>معالجة (البديل %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -435,6 +435,26 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Fill (variant %1)</source>
         <translation>Füllung (Variante %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Reparaturpinsel</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Über einen Fleck malen, um ihn zu entfernen</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Malen Sie über einen Staubfleck, einen Makel oder ein Kabel: Die Stelle wird gefüllt, sobald Sie loslassen.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Reparieren (Variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>Relleno (variante %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Pincel corrector</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Pinte sobre una mancha para eliminarla</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Pinte sobre una mota de polvo, una imperfección o un cable: se rellena en cuanto suelta el botón.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Corrección (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

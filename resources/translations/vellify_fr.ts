@@ -435,6 +435,26 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Fill (variant %1)</source>
         <translation>Remplissage (variante %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Pinceau correcteur</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Peindre sur une tache pour la supprimer</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Peignez sur une poussière, un défaut ou un fil : la zone est remplie dès que vous relâchez le bouton.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Correction (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

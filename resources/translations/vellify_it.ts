@@ -435,6 +435,26 @@ Salvare le modifiche?</translation>
         <source>Fill (variant %1)</source>
         <translation>Riempimento (variante %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Pennello correttivo</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Dipingi su una macchia per rimuoverla</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Dipingi sopra un granello di polvere, un&apos;imperfezione o un filo: la zona viene riempita appena rilasci il pulsante.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Correzione</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Correzione (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>塗りつぶし (バリエーション %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>修復ブラシ</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>スポットの上を塗って取り除きます</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>ほこり、傷、電線などの上を塗ってください。ボタンを離すとすぐに埋められます。</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>修復</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>修復 (バリエーション %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

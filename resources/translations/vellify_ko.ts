@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>채우기(변형 %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>복구 브러시</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>얼룩 위를 칠해서 제거합니다</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>먼지, 잡티 또는 전선 위를 칠하세요. 버튼을 놓는 즉시 채워집니다.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>복구(변형 %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

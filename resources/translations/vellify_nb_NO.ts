@@ -435,6 +435,26 @@ Vil du lagre endringene?</translation>
         <source>Fill (variant %1)</source>
         <translation>Fylling (variant %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Reparasjonspensel</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Mal over en flekk for å fjerne den</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Mal over et støvkorn, en skavank eller en ledning: området fylles så snart du slipper knappen.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Reparasjon</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Reparasjon (variant %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

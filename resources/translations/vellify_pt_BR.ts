@@ -435,6 +435,26 @@ Deseja salvar as alterações?</translation>
         <source>Fill (variant %1)</source>
         <translation>Preenchimento (variante %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Pincel de recuperação</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Pinte sobre uma mancha para removê-la</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Pinte sobre uma partícula de poeira, uma imperfeição ou um fio: a área é preenchida assim que você solta o botão.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Recuperação</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Recuperação (variante %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

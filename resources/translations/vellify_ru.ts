@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>Заполнение (вариант %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Восстанавливающая кисть</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Закрасьте пятно, чтобы удалить его</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Закрасьте пылинку, дефект или провод: область заполнится, как только вы отпустите кнопку.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Восстановление (вариант %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>Попуњавање (варијанта %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>Четкица за поправку</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Обојите преко мрље да бисте је уклонили</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Обојите преко трунке прашине, мане или жице: област се попуњава чим пустите дугме.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Поправка</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>Поправка (варијанта %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

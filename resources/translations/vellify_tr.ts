@@ -435,6 +435,26 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>Fill (variant %1)</source>
         <translation>Dolgu (varyant %1)</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>İyileştirme Fırçası</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>Bir lekeyi kaldırmak için üzerine boyayın</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>Bir toz zerresinin, kusurun veya telin üzerine boyayın: bıraktığınız anda doldurulur.</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>İyileştirme</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>İyileştirme (varyant %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

@@ -435,6 +435,26 @@ Do you want to save your changes?</source>
         <source>Fill (variant %1)</source>
         <translation>填充（变体 %1）</translation>
     </message>
+    <message>
+        <source>Healing Brush</source>
+        <translation>修复画笔</translation>
+    </message>
+    <message>
+        <source>Paint over a spot to remove it</source>
+        <translation>在斑点上涂抹即可去除</translation>
+    </message>
+    <message>
+        <source>Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.</source>
+        <translation>在灰尘、瑕疵或电线上涂抹：松开按钮后立即填充。</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Heal (variant %1)</source>
+        <translation>修复（变体 %1）</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWriter</name>

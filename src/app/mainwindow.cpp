@@ -47,6 +47,10 @@ MainWindow::MainWindow()
     , lastFill(nullptr)
     , workerRunning(false)
     , fillOutputReady(false)
+    , healing(false)
+    , healRevision(0)
+    , healDialogTimer(nullptr)
+    , lastFillWasHeal(false)
     , selectionPixels(1)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -110,6 +114,7 @@ MainWindow::~MainWindow()
     delete magicWandTool;
     delete lassoTool;
     delete polygonalLassoTool;
+    delete healTool;
     delete pendingImageChange;
 }
 

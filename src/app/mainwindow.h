@@ -1,6 +1,9 @@
 #pragma once
 
 #include "fillengine.h"
+#include "fillinput.h"
+#include "healtool.h"
+#include "levelpreview.h"
 #include "photometadata.h"
 #include "photosource.h"
 
@@ -198,6 +201,7 @@ public:
     MagicWandTool* magicWandTool;
     LassoTool* lassoTool;
     PolygonalLassoTool* polygonalLassoTool;
+    HealTool* healTool;
     SliderSpinBox* markerSizeBox;
     SliderSpinBox* toleranceBox;
     QToolBar* toolsToolBar;
@@ -207,6 +211,7 @@ public:
     QActionGroup* toolGroup;
     QActionGroup* modeGroup;
     QAction* markerAct;
+    QAction* healAct;
     QAction* lassoAct;
     QAction* polygonAct;
     QAction* magicWandAct;
@@ -220,6 +225,7 @@ public slots:
     void increaseMarkerSize();
     void decreaseMarkerSize();
     void setMarker();
+    void setHeal();
     void setLine();
     void setMagicWand();
     void setLasso();
@@ -258,10 +264,31 @@ public:
     // Set by the worker (release) once fillOutput is complete; read with
     // acquire before the GUI thread touches fillOutput (see vellifyFinished()).
     std::atomic<bool> fillOutputReady;
+    // Each finished level of the run, for the view of it (see LevelPreview).
+    LevelPreview levelPreview;
+    // What the worker makes a heal's input from, set before the run.
+    struct HealJob {
+        QImage photo;
+        HealTool::Stroke stroke;
+        QImage userDonor; // null: the default donor area around the stroke
+        FillRunOptions options;
+    };
+    // The run in progress is a heal of healJob, started on the photo of
+    // healRevision. previewRect: the photo rectangle its pictures cover.
+    bool healing;
+    HealJob healJob;
+    quint64 healRevision;
+    QRect previewRect;
+    QTimer* healDialogTimer;
+    // The last fill made was a heal, of lastHeal.
+    bool lastFillWasHeal;
+    HealTool::Stroke lastHeal;
 
 public slots:
     void vellify();
     void tryAnotherFill();
+    // Heals the healing brush's first waiting stroke unless a run goes.
+    void healNextStroke();
     void vellifyFinished();
     void cancel();
     void updateProgress();
@@ -353,6 +380,8 @@ private:
     void createToolOptionBars();
     void createToolAndModeBars();
     void updateToolBars(bool hasImage);
+    // The marker and the healing brush share the marker size.
+    bool usesMarkerSize(const AbstractTool* tool) const;
 
     // Fill job
     void createProgressDialog();
@@ -363,6 +392,17 @@ private:
     void updateTryAnotherFillAction();
     // Starts a fill run of the selection; false when none could start.
     bool startFill(int variant);
+    // Starts a heal of stroke; false when none could start.
+    bool startHeal(const HealTool::Stroke& stroke, int variant);
+    // Starts the worker on fillInput (or, for a heal, healJob).
+    void startWorker(int variant, int progressMaximum);
+    FillRunOptions runOptions() const;
+    void showHealProgress();
+    void finishHeal(const FillOutput& output);
+    void showLevelPreview();
+    QImage previewOverlay(const LevelPreview::Picture& picture) const;
+    bool isHoleForPreview(int x, int y) const;
+    void moveProgressDialogAside();
     void holdOffInputWhileFinishing();
     void resumeInput();
 

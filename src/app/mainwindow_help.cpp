@@ -32,16 +32,18 @@ QString linkStart(const QString& page)
 }
 
 // What the help bar says, by state; see MainWindow::updateHelp().
-enum class HelpTopic { OpenImage, DonorArea, Eraser, Marker, Lasso, PolygonalLasso, MagicWand, GuideLines };
+enum class HelpTopic { OpenImage, Heal, DonorArea, Eraser, Marker, Lasso, PolygonalLasso, MagicWand, GuideLines };
 
-const HelpTopic AllHelpTopics[] = { HelpTopic::OpenImage, HelpTopic::DonorArea, HelpTopic::Eraser, HelpTopic::Marker,
-    HelpTopic::Lasso, HelpTopic::PolygonalLasso, HelpTopic::MagicWand, HelpTopic::GuideLines };
+const HelpTopic AllHelpTopics[] = { HelpTopic::OpenImage, HelpTopic::Heal, HelpTopic::DonorArea, HelpTopic::Eraser,
+    HelpTopic::Marker, HelpTopic::Lasso, HelpTopic::PolygonalLasso, HelpTopic::MagicWand, HelpTopic::GuideLines };
 
 QString helpText(HelpTopic topic)
 {
     switch (topic) {
     case HelpTopic::OpenImage:
         return MainWindow::tr("Open image.");
+    case HelpTopic::Heal:
+        return MainWindow::tr("Paint over a dust spot, a blemish or a wire: it is filled as soon as you let go.");
     case HelpTopic::DonorArea:
         return QStringLiteral("<p>")
             + MainWindow::tr(
@@ -184,6 +186,10 @@ void MainWindow::updateHelp()
     HelpTopic topic;
     if (!canvas->image)
         topic = HelpTopic::OpenImage;
+    // The brush neither needs nor changes the selection, so the donor hint is
+    // no next step for it.
+    else if (tool == healTool)
+        topic = HelpTopic::Heal;
     else if (hasSelection)
         topic = HelpTopic::DonorArea;
     else if (tool == markerTool && canvas->eraser == 1)

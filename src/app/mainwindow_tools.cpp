@@ -1,9 +1,10 @@
-// Tools and modes: the five tools with their actions and the left tool bars,
+// Tools and modes: the tools with their actions and the left tool bars,
 // the eraser, the mask and donor modes, the marker size and tolerance bars,
 // the marker size keys and Clear Lines.
 
 #include "mainwindow.h"
 
+#include "healtool.h"
 #include "lassotool.h"
 #include "linetool.h"
 #include "magicwandtool.h"
@@ -37,6 +38,8 @@ void MainWindow::createTools()
     magicWandTool = new MagicWandTool(canvas);
     lassoTool = new LassoTool(canvas);
     polygonalLassoTool = new PolygonalLassoTool(canvas);
+    healTool = new HealTool(canvas);
+    connect(healTool, &HealTool::strokeQueued, this, &MainWindow::healNextStroke);
     canvas->setTool(markerTool);
 }
 
@@ -46,6 +49,7 @@ void MainWindow::createToolControls()
     markerSizeBox->label->setText(tr("Marker\nSize"));
     // Connected before the range is set, so the tool hears the clamped value too.
     connect(markerSizeBox, &SliderSpinBox::valueChanged, markerTool, &MarkerTool::setMarkerSize);
+    connect(markerSizeBox, &SliderSpinBox::valueChanged, healTool, &HealTool::setMarkerSize);
     markerSizeBox->spinBox->setRange(1, 500);
     markerSizeBox->slider->setRange(1, 500);
 
@@ -70,6 +74,12 @@ void MainWindow::createToolActions()
     markerAct->setCheckable(true);
     markerAct->setChecked(true);
     connect(markerAct, &QAction::triggered, this, &MainWindow::setMarker);
+
+    healAct = makeAction(tr("Healing Brush"), tr("Paint over a spot to remove it"));
+    healAct->setIcon(QIcon(QStringLiteral(":/img/heal.svg")));
+    healAct->setShortcut(QKeySequence(Qt::Key_J));
+    healAct->setCheckable(true);
+    connect(healAct, &QAction::triggered, this, &MainWindow::setHeal);
 
     lassoAct = makeAction(tr("Lasso"), tr("Creates free-hand selection"));
     lassoAct->setIcon(QIcon(QStringLiteral(":/img/lasso.svg")));
@@ -111,7 +121,7 @@ void MainWindow::createToolActions()
     connect(donorAct, &QAction::triggered, this, &MainWindow::setDonorMode);
 
     toolGroup = new QActionGroup(this);
-    for (QAction* action : { markerAct, lassoAct, polygonAct, magicWandAct, lineAct, eraserAct })
+    for (QAction* action : { markerAct, healAct, lassoAct, polygonAct, magicWandAct, lineAct, eraserAct })
         toolGroup->addAction(action);
     modeGroup = new QActionGroup(this);
     modeGroup->addAction(maskAct);
@@ -133,12 +143,14 @@ void MainWindow::createToolAndModeBars()
 {
     toolsToolBar = addLeftToolBar();
     toolsToolBar->addAction(markerAct);
+    toolsToolBar->addAction(healAct);
     toolsToolBar->addAction(lassoAct);
     toolsToolBar->addAction(polygonAct);
     toolsToolBar->addAction(magicWandAct);
     toolsToolBar->addAction(eraserAct);
     toolsToolBar->addAction(lineAct);
     nameToolButton(toolsToolBar, markerAct, QStringLiteral("markerBtn"));
+    nameToolButton(toolsToolBar, healAct, QStringLiteral("healBtn"));
     nameToolButton(toolsToolBar, lassoAct, QStringLiteral("lassoBtn"));
     nameToolButton(toolsToolBar, polygonAct, QStringLiteral("polygonalLassoBtn"));
     nameToolButton(toolsToolBar, magicWandAct, QStringLiteral("magicWandBtn"));
@@ -185,6 +197,13 @@ void MainWindow::setEraser()
     updateHelp();
 }
 
+void MainWindow::setHeal()
+{
+    healAct->setChecked(true);
+    canvas->setEraser(false);
+    canvas->setTool(healTool);
+}
+
 void MainWindow::setLasso()
 {
     canvas->setEraser(false);
@@ -223,7 +242,7 @@ void MainWindow::toolChanged(AbstractTool* tool)
 {
     markerToolBar->hide();
     magicWandToolBar->hide();
-    if (tool == markerTool)
+    if (tool == markerTool || tool == healTool)
         markerToolBar->show();
     else if (tool == magicWandTool)
         magicWandToolBar->show();
@@ -232,14 +251,19 @@ void MainWindow::toolChanged(AbstractTool* tool)
 
 void MainWindow::increaseMarkerSize()
 {
-    if (canvas->tool != markerTool)
+    if (!usesMarkerSize(canvas->tool))
         return;
     markerSizeBox->slider->setValue(markerSizeBox->slider->value() + MarkerSizeKeyStep);
 }
 
 void MainWindow::decreaseMarkerSize()
 {
-    if (canvas->tool != markerTool)
+    if (!usesMarkerSize(canvas->tool))
         return;
     markerSizeBox->slider->setValue(markerSizeBox->slider->value() - MarkerSizeKeyStep);
+}
+
+bool MainWindow::usesMarkerSize(const AbstractTool* tool) const
+{
+    return tool == markerTool || tool == healTool;
 }

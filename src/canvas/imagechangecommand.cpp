@@ -6,11 +6,16 @@
 #include <QTemporaryFile>
 
 ImageChangeCommand::ImageChangeCommand(ScribbleArea* area)
+    : ImageChangeCommand(area, area->maskRect)
+{
+}
+
+ImageChangeCommand::ImageChangeCommand(ScribbleArea* area, const QRect& changed)
     : area(area)
     , firstRedo(false)
     , beforeFile(nullptr)
     , afterFile(nullptr)
-    , rect(area->maskRect.intersected(area->image->rect()))
+    , rect(changed.intersected(area->editedImage()->rect()))
 {
     if (!rect.isEmpty())
         beforeFile = undofile::store(area, photo()->copy(rect));
@@ -31,6 +36,7 @@ void ImageChangeCommand::storeResult()
 
 void ImageChangeCommand::undo()
 {
+    area->notePhotoChanged();
     if (undofile::restore(area, beforeFile, photo(), rect))
         area->updateImageRect(rect);
 }
@@ -40,9 +46,11 @@ void ImageChangeCommand::redo()
     if (firstRedo) {
         firstRedo = false;
         area->updateImageRect(rect);
-    } else if (undofile::restore(area, afterFile, photo(), rect)) {
-        area->updateImageRect(rect);
+        return;
     }
+    area->notePhotoChanged();
+    if (undofile::restore(area, afterFile, photo(), rect))
+        area->updateImageRect(rect);
 }
 
 QImage* ImageChangeCommand::photo() const

@@ -7,10 +7,13 @@ class QImage;
 class QTemporaryFile;
 class ScribbleArea;
 
-// The photo pixels of the selection's rectangle before and after a fill run.
+// The photo pixels of a fill run's rectangle before and after it: by default
+// the selection's, for a heal the stroke's.
 class ImageChangeCommand : public QUndoCommand {
 public:
     explicit ImageChangeCommand(ScribbleArea* area);
+    // Saves the photo's pixels of changed, clipped to the photo.
+    ImageChangeCommand(ScribbleArea* area, const QRect& changed);
     ~ImageChangeCommand() override;
 
     void undo() override;

@@ -96,7 +96,7 @@ void MarkerTool::updateCursor()
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(area->eraser ? QColor(Qt::white) : QColor::fromRgba(area->penColor));
+    painter.setBrush(cursorColour());
     painter.setOpacity(0.4);
     painter.setPen(QPen(QColor(Qt::black), qMax(1, int(ratio))));
     painter.drawEllipse(QRect(0, 0, int(diameter - 1), int(diameter - 1)));
@@ -111,6 +111,11 @@ void MarkerTool::updateCursor()
     pixmap.setDevicePixelRatio(ratio);
     // Hot spot (-1, -1) is the pixmap's centre.
     area->setCursor(QCursor(pixmap, -1, -1));
+}
+
+QColor MarkerTool::cursorColour() const
+{
+    return area->eraser ? QColor(Qt::white) : QColor::fromRgba(area->penColor);
 }
 
 void MarkerTool::setMarkerSize(int size)

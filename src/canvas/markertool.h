@@ -2,6 +2,7 @@
 
 #include "abstracttool.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QVector>
@@ -35,11 +36,15 @@ public:
 public slots:
     void setMarkerSize(int markerSize);
 
-private:
+protected:
     // The event's image point, kept on one axis through the last point while
     // Shift is held.
     QPoint constrainedPoint(const QMouseEvent* event);
-    void drawSegment(QPoint from, QPoint to);
     // Rectangle r grown by the brush radius and a safety margin of 2 pixels.
     QRect brushRect(const QRect& r) const;
+    // The colour inside the cursor's outline.
+    virtual QColor cursorColour() const;
+
+private:
+    void drawSegment(QPoint from, QPoint to);
 };

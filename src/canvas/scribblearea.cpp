@@ -31,6 +31,7 @@ ScribbleArea::ScribbleArea()
     , maskImage(nullptr)
     , donorImage(nullptr)
     , guideImage(nullptr)
+    , photoRevision(0)
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_MouseTracking);
@@ -101,6 +102,8 @@ void ScribbleArea::setImage(QImage* newImage)
     if (image && tool)
         endToolGesture();
     ImageViewer::setImage(newImage);
+    notePhotoChanged();
+    clearFillPreview();
     update();
     undoStack->clear();
     releaseLayers();
@@ -427,5 +430,31 @@ void ScribbleArea::paintEvent(QPaintEvent* event)
         painter.drawImage(0, 0, *donorImage);
     if (tool)
         tool->paint(&painter);
+    if (!fillPreview.isNull()) {
+        painter.setOpacity(1.0);
+        painter.drawImage(fillPreviewAt, fillPreview);
+    }
     painter.restore();
+}
+
+void ScribbleArea::showFillPreview(const QImage& picture, QPoint at)
+{
+    if (!fillPreview.isNull())
+        updateImageRect(QRect(fillPreviewAt, fillPreview.size()));
+    fillPreview = picture;
+    fillPreviewAt = at;
+    updateImageRect(QRect(at, picture.size()));
+}
+
+void ScribbleArea::clearFillPreview()
+{
+    if (fillPreview.isNull())
+        return;
+    updateImageRect(QRect(fillPreviewAt, fillPreview.size()));
+    fillPreview = QImage();
+}
+
+void ScribbleArea::notePhotoChanged()
+{
+    ++photoRevision;
 }

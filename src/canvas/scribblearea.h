@@ -63,6 +63,16 @@ public:
     bool growMask(int radius);
     bool shrinkMask(int radius);
 
+    // What a running fill shows of itself, drawn over the photo and the
+    // layers at photo position at; its transparent pixels let them through.
+    // The photo itself is not touched.
+    void showFillPreview(const QImage& picture, QPoint at);
+    void clearFillPreview();
+    // Counts the changes of the photo's pixels (a new photo, an undo or redo
+    // of a fill), so that work started on the photo can tell whether it is
+    // still the photo it started on.
+    void notePhotoChanged();
+
     // LayerPixels::paste(), for the commands.
     static void pasteImage(QImage* layer, const QImage& piece, const QRect& r);
     static bool writeRawImage(const QImage& image, QIODevice* device);
@@ -84,6 +94,9 @@ public:
     QImage* maskImage;
     QImage* donorImage;
     QImage* guideImage;
+    QImage fillPreview;
+    QPoint fillPreviewAt;
+    quint64 photoRevision;
 
 public slots:
     void clearMask();

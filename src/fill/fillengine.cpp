@@ -4,6 +4,7 @@
 #include "fillwindow.h"
 #include "flagonexit.h"
 #include "layerpixels.h"
+#include "levelpreview.h"
 #include "levelseeder.h"
 #include "levelsolver.h"
 #include "patchrefiner.h"
@@ -164,6 +165,10 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
                 refiner.refine(grid, levels[j], input.maskRect, window.levelPixels[size_t(j)].topLeft(), levelSize);
             }
             coarserSize = levelSize;
+            if (input.preview && j > 0)
+                input.preview->publish(grid, input.maskRect.intersected(input.photo.rect()),
+                    FillGrid::latticeStep(grid.width(), size.width()),
+                    FillGrid::latticeStep(grid.height(), size.height()), j);
             levels[j].release();
             levelsDone.fetch_add(1, std::memory_order_relaxed);
             levelProgress.store(1, std::memory_order_relaxed);

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <vector>
 
+class LevelPreview;
+
 // What a fill run reads, made by makeFillInput() (fillinput.h). The images are
 // shallow copies taken on the GUI thread before the run starts; the run never
 // writes them.
@@ -37,6 +39,9 @@ struct FillInput {
     // can wait for a free processor instead of taking turns with the search.
     // Null: nobody waits for it.
     std::atomic<bool>* secondThreadFree = nullptr;
+    // Given a picture of every level but the finest once it is solved, for a
+    // view of the fill as it forms. Null: no pictures. Same pixels either way.
+    LevelPreview* preview = nullptr;
 };
 
 enum class FillStatus {

@@ -277,6 +277,15 @@ std::vector<QPoint> FillGrid::sourcesOf(const QRect& rect) const
     return found;
 }
 
+void FillGrid::copyLatticeColours(QPoint first, int columns, int rows, int stepX, int stepY, quint32* out) const
+{
+    for (int j = 0; j < rows; ++j) {
+        const quint32* word = &words[indexOf(first.x() * stepX, (first.y() + j) * stepY)];
+        for (int i = 0; i < columns; ++i)
+            *out++ = word[size_t(i) * size_t(stepX)] & ColourBits;
+    }
+}
+
 int FillGrid::width() const
 {
     return gridWidth;

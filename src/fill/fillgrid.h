@@ -84,6 +84,12 @@ public:
     // other pixel.
     std::vector<QPoint> sourcesOf(const QRect& rect) const;
 
+    // Copies the colours (0xRRGGBB) of columns x rows lattice positions of
+    // steps stepX, stepY, from lattice position first on, into out, row by row:
+    // a level's result as it stands, for a picture of it. Every position lies
+    // inside the kept cells.
+    void copyLatticeColours(QPoint first, int columns, int rows, int stepX, int stepY, quint32* out) const;
+
     // The photo's size: every grid position lies in it, whether its cell is kept or not.
     int width() const;
     int height() const;

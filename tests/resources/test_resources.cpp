@@ -40,6 +40,7 @@ static const QStringList pictureNames = {
     QStringLiteral("information.svg"),
     QStringLiteral("help.svg"),
     QStringLiteral("marker.svg"),
+    QStringLiteral("heal.svg"),
     QStringLiteral("eraser.svg"),
     QStringLiteral("lasso.svg"),
     QStringLiteral("polygon.svg"),
