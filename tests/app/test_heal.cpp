@@ -325,13 +325,15 @@ void TestHeal::heal_Should_BeDropped_When_ThePhotoChangesWhileItRuns_data()
 void TestHeal::heal_Should_BeDropped_When_ThePhotoChangesWhileItRuns()
 {
     QFETCH(bool, newPhoto);
-    openPhoto(cat(LargeWidth, LargeHeight));
+    // The run's end is seen only from the event loop, so the photo always
+    // changes before the heal is applied, however fast it is.
+    openPhoto(cat(902, 600));
     const QImage before = window->canvas->image->copy();
     heal({ { 100, 100 }, { 200, 120 } }, 30);
     waitForHeals();
     const int steps = window->canvas->undoStack->count();
 
-    heal({ { 300, 300 }, { 1500, 400 }, { 1500, 900 }, { 300, 1000 } }, 300);
+    heal({ { 300, 300 }, { 500, 350 } }, 40);
     heal({ { 600, 200 }, { 700, 250 } }, 30);
     QVERIFY(window->fillRunning());
     if (newPhoto)
