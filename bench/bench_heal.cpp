@@ -268,6 +268,8 @@ int main(int argc, char* argv[])
     report("brush", timePainting(&window, window.healAct, runs));
     report("marker", timePainting(&window, window.markerAct, runs));
 
+    // The heals left the photo modified; opening the next one must not ask.
+    window.setWindowModified(false);
     window.loadFile(QDir(inputs).filePath(QStringLiteral("dragonfly.jpg")));
     QImage mask = canvas->image
         ? MaskFile::read(QDir(inputs).filePath(QStringLiteral("dragonfly-region.mask.png")), canvas->image->size())

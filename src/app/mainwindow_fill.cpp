@@ -48,17 +48,15 @@ constexpr int HealDialogDelayMs = 300;
 // have them. False when memory runs out.
 bool makeHealLayers(FillLayers* layers, const QSize& size, const HealTool::Stroke& stroke, const QImage& userDonor)
 {
-    QImage mask(size, QImage::Format_ARGB32);
+    QImage mask = LayerPixels::clearedLayer(size);
     if (mask.isNull())
         return false;
-    mask.fill(0);
     LayerPixels::paste(&mask, stroke.piece, stroke.rect);
     QImage donor;
     if (userDonor.isNull()) {
-        donor = QImage(size, QImage::Format_ARGB32);
+        donor = LayerPixels::clearedLayer(size);
         if (donor.isNull())
             return false;
-        donor.fill(0);
         layers->donorRect = paintDefaultDonorOnClearLayer(&donor, mask, stroke.rect);
     } else {
         donor = userDonor;

@@ -17,11 +17,10 @@ void HealTool::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || drawing)
         return;
     if (strokeLayer.size() != area->image->size()) {
-        strokeLayer = QImage(area->image->size(), QImage::Format_ARGB32);
+        strokeLayer = LayerPixels::clearedLayer(area->image->size());
         // Without memory for the stroke there is nothing to paint into.
         if (strokeLayer.isNull())
             return;
-        strokeLayer.fill(0);
     }
     const QPoint p = imagePosition(event);
     points.clear();

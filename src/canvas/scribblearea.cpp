@@ -67,21 +67,9 @@ constexpr qreal LayerOpacity = 0.6;
 // as far as one Zoom In.
 constexpr double ZoomPerWheelUnit = 0.001;
 
-void freeLayer(void* bits)
-{
-    std::free(bits);
-}
-
-// A cleared ARGB32 layer in zeroed memory: the system hands out zero pages
-// when they are first touched, far faster than filling a big layer.
 QImage* newClearedLayer(const QSize& size)
 {
-    const size_t bytesPerLine = size_t(size.width()) * sizeof(QRgb);
-    void* bits = std::calloc(bytesPerLine * size_t(size.height()), 1);
-    if (!bits)
-        return new QImage;
-    return new QImage(static_cast<uchar*>(bits), size.width(), size.height(), int(bytesPerLine), QImage::Format_ARGB32,
-        freeLayer, bits);
+    return new QImage(LayerPixels::clearedLayer(size));
 }
 
 }

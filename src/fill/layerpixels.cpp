@@ -1,5 +1,7 @@
 #include "layerpixels.h"
 
+#include <cstdlib>
+
 #include "contentbounds.h"
 
 #include <algorithm>
@@ -27,6 +29,16 @@ QRgb* wordsOf(QImage* image, int y)
 QImage LayerPixels::asWords(const QImage& image)
 {
     return pixelsAreWords(image) ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage LayerPixels::clearedLayer(const QSize& size)
+{
+    const size_t bytesPerLine = size_t(size.width()) * sizeof(QRgb);
+    void* bits = std::calloc(bytesPerLine * size_t(size.height()), 1);
+    if (!bits)
+        return QImage();
+    return QImage(static_cast<uchar*>(bits), size.width(), size.height(), int(bytesPerLine), QImage::Format_ARGB32,
+        std::free, bits);
 }
 
 QRect LayerPixels::contentRect(const QImage& layer, const QRect& area)

@@ -21,6 +21,11 @@ public:
     // conversion fails.
     static QImage asWords(const QImage& image);
 
+    // An all-0 layer of the given size in zeroed memory: the system hands out
+    // zero pages when they are first touched, far faster than filling a big
+    // layer. Null when the memory cannot be had.
+    static QImage clearedLayer(const QSize& size);
+
     // Bounding rectangle of the non-zero words of layer inside area, which
     // lies inside layer; null when there is none.
     static QRect contentRect(const QImage& layer, const QRect& area);

@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(FillMethod)
+
 namespace {
 
 // The photo's size for a heal long enough to be cancelled.
@@ -164,14 +166,19 @@ void TestHeal::brush_Should_BeATool_BesideTheMarker()
 void TestHeal::heal_Should_GiveTheFillsPixels_data()
 {
     QTest::addColumn<bool>("userDonor");
-    QTest::newRow("default donor area") << false;
-    QTest::newRow("painted donor area") << true;
+    QTest::addColumn<FillMethod>("method");
+    QTest::newRow("default donor area, classic") << false << FillMethod::Classic;
+    QTest::newRow("painted donor area, classic") << true << FillMethod::Classic;
+    QTest::newRow("default donor area, detailed") << false << FillMethod::Detailed;
+    QTest::newRow("painted donor area, detailed") << true << FillMethod::Detailed;
 }
 
 void TestHeal::heal_Should_GiveTheFillsPixels()
 {
     QFETCH(bool, userDonor);
+    QFETCH(FillMethod, method);
     openPhoto(cat());
+    window->fillMethod = method;
     if (userDonor) {
         window->donorAct->trigger();
         window->markerSizeBox->slider->setValue(60);
@@ -192,7 +199,8 @@ void TestHeal::heal_Should_GiveTheFillsPixels()
     QCOMPARE(*window->canvas->image, before);
     QCOMPARE(*window->canvas->donorImage, donor);
 
-    // The same pixels selected, with the same donor area, and filled.
+    // The same pixels selected, with the same donor area, and filled by the
+    // same method.
     QImage mask = maskOf(stroke, before.size());
     window->canvas->loadMaskImage(&mask);
     QCOMPARE(window->canvas->maskRect, stroke.rect);
