@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>تعذّرت الكتابة في الملف %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>تم تحميل الملف؛ يُحرَّر ويُحفَظ بعمق 8 بت لكل قناة</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>تم حفظ الملف بعمق 8 بت لكل قناة</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>تم حفظ الملف</translation>
     </message>

@@ -364,6 +364,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Datei geladen; sie wird mit 8 Bit pro Kanal bearbeitet und gespeichert</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Datei mit 8 Bit pro Kanal gespeichert</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Datei gespeichert</translation>
     </message>

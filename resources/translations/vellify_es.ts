@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>No se puede escribir el archivo %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Archivo cargado; se edita y se guarda con 8 bits por canal</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Archivo guardado con 8 bits por canal</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Archivo guardado</translation>
     </message>

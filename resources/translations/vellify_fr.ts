@@ -364,6 +364,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Fichier chargé ; il est modifié et enregistré avec 8 bits par canal</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Fichier enregistré avec 8 bits par canal</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Fichier enregistré</translation>
     </message>

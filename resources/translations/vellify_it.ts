@@ -364,6 +364,14 @@ Salvare le modifiche?</translation>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>File caricato; viene modificato e salvato a 8 bit per canale</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>File salvato a 8 bit per canale</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>File salvato</translation>
     </message>

@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>ファイル %1 に書き込めません。</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>ファイルを読み込みました。チャンネルあたり 8 ビットで編集・保存されます</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>チャンネルあたり 8 ビットでファイルを保存しました</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>ファイルを保存しました</translation>
     </message>

@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>%1 파일에 쓸 수 없습니다.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>파일을 불러왔습니다. 채널당 8비트로 편집하고 저장합니다</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>채널당 8비트로 파일을 저장했습니다</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>파일을 저장했습니다</translation>
     </message>

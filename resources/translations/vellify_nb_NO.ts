@@ -364,6 +364,14 @@ Vil du lagre endringene?</translation>
         <translation>Kan ikke skrive filen %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Filen er lastet inn; den redigeres og lagres med 8 biter per kanal</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Filen er lagret med 8 biter per kanal</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Filen er lagret</translation>
     </message>

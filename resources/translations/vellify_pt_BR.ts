@@ -364,6 +364,14 @@ Deseja salvar as alterações?</translation>
         <translation>Não foi possível gravar o arquivo %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Arquivo carregado; ele é editado e salvo com 8 bits por canal</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Arquivo salvo com 8 bits por canal</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Arquivo salvo</translation>
     </message>

@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>Не удаётся записать файл %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Файл загружен; он редактируется и сохраняется с 8 битами на канал</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Файл сохранён с 8 битами на канал</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Файл сохранён</translation>
     </message>

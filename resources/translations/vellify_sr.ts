@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>Није могуће уписати датотеку %1.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Датотека је учитана; уређује се и чува са 8 бита по каналу</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Датотека је сачувана са 8 бита по каналу</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Датотека је сачувана</translation>
     </message>

@@ -364,6 +364,14 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <translation>%1 dosyasına yazılamıyor.</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>Dosya yüklendi; kanal başına 8 bit ile düzenlenir ve kaydedilir</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>Dosya kanal başına 8 bit ile kaydedildi</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Dosya kaydedildi</translation>
     </message>

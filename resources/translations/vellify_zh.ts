@@ -364,6 +364,14 @@ Do you want to save your changes?</source>
         <translation>无法写入文件 %1。</translation>
     </message>
     <message>
+        <source>File loaded; it is edited and saved with 8 bits per channel</source>
+        <translation>文件已加载；将以每通道 8 位编辑和保存</translation>
+    </message>
+    <message>
+        <source>File saved with 8 bits per channel</source>
+        <translation>文件已按每通道 8 位保存</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>文件已保存</translation>
     </message>

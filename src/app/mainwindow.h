@@ -153,6 +153,9 @@ public:
     bool saveFile(const QString& fileName, int quality, JpegAreas areas = JpegAreas::EncodeAll);
 
     bool wasIndexed8;
+    // The photo was read with 16 bits per channel: the window edits and saves
+    // it with 8, and says so when it opens and saves it.
+    bool openedAtFullDepth;
     PhotoMetadata exifCopy;
     // The file the photo was read from, as it was then; after a save that
     // kept unchanged MCUs, the file that save wrote. Null for a pasted photo.

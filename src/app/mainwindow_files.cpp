@@ -163,6 +163,7 @@ void MainWindow::installImage(QImage* image)
     // A new photo has no source until loadFile gives it its file's.
     photoSource = PhotoSource();
     wasIndexed8 = image->format() == QImage::Format_Indexed8;
+    openedAtFullDepth = PhotoReader::isFullDepth(*image);
     *image = PhotoReader::toWorkingFormat(*image);
     if (image->isNull()) {
         delete image;
@@ -181,7 +182,9 @@ void MainWindow::installImage(QImage* image)
     zoomToFit();
     setMarker();
     setMaskMode();
-    statusBar()->showMessage(tr("File loaded"), 2000);
+    statusBar()->showMessage(
+        openedAtFullDepth ? tr("File loaded; it is edited and saved with 8 bits per channel") : tr("File loaded"),
+        openedAtFullDepth ? 8000 : 2000);
 }
 
 bool MainWindow::save()
@@ -236,7 +239,7 @@ bool MainWindow::saveFile(const QString& fileName, int quality, JpegAreas areas)
         return false;
     }
     setCurrentFile(fileName);
-    statusBar()->showMessage(tr("File saved"), 2000);
+    statusBar()->showMessage(openedAtFullDepth ? tr("File saved with 8 bits per channel") : tr("File saved"), 2000);
     return true;
 }
 

@@ -111,6 +111,7 @@ private slots:
     void save_Should_KeepMetadataLibraryQuiet();
     void save_Should_UseDefaultQuality_When_NotKeepingJpegAreas();
     void save_Should_MakeSavedFileCurrent();
+    void sixteenBitPhoto_Should_SayItIsSavedWithEightBits();
 
     void save_Should_KeepOldFile_When_SaveFails_data();
     void save_Should_KeepOldFile_When_SaveFails();
@@ -360,6 +361,25 @@ void TestImageWrite::save_Should_MakeSavedFileCurrent()
     QCOMPARE(window.windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(!window.isWindowModified());
     QCOMPARE(QSettings().value(QStringLiteral("RecentFileList/File1")).toString(), path);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File saved"));
+}
+
+// The window edits a 16-bit photo with 8 bits per channel: it says so when
+// the photo opens and when it is saved, never silently.
+void TestImageWrite::sixteenBitPhoto_Should_SayItIsSavedWithEightBits()
+{
+    MainWindow window;
+    window.loadFile(copyFixture(*folder, QStringLiteral("cat_113x75_rgb16.png")));
+    QCOMPARE(window.statusBar()->currentMessage(),
+        QStringLiteral("File loaded; it is edited and saved with 8 bits per channel"));
+    const QString path = folder->filePath(QStringLiteral("saved.tif"));
+
+    QVERIFY(window.saveFile(path, -1));
+
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File saved with 8 bits per channel"));
+    QCOMPARE(QImage(path).depth(), 32);
+    window.loadFile(fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
+    QVERIFY(window.saveFile(folder->filePath(QStringLiteral("eight.png")), -1));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("File saved"));
 }
 
