@@ -29,7 +29,8 @@
 //                run; each run's output must equal the first's
 // Between runs an undo restores the photo, so every run heals the same spot.
 //
-//   bench_heal [--runs N]    (default 5)
+//   bench_heal [--runs N] [--method classic|detailed]    (default 5 runs, the
+//                                                          program's default method)
 
 #include "benchtiming.h"
 #include "fillengine.h"
@@ -235,6 +236,9 @@ int main(int argc, char* argv[])
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings().setValue(QStringLiteral("Settings/ShowWelcomeScreen"), false);
     QSettings().setValue(QStringLiteral("Settings/AutoAdjustMarkerSize"), false);
+    const int methodAt = QApplication::arguments().indexOf(QStringLiteral("--method"));
+    if (methodAt >= 0 && methodAt + 1 < QApplication::arguments().size())
+        QSettings().setValue(QStringLiteral("Settings/FillMethod"), QApplication::arguments().at(methodAt + 1));
     qInstallMessageHandler(catchEngineTime);
 
     MainWindow window;
