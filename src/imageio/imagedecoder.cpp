@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QStringList>
+#include <QtEndian>
 
 #include <cstdio>
 #include <limits>
@@ -211,6 +212,25 @@ QByteArray openedFormat(QIODevice* device, const QString& fileName)
     return accepted ? named : QByteArray();
 }
 
+// Whether every chunk of a PNG file lies within the file. libpng allocates a
+// chunk's declared length (up to 2 GB for a text or profile chunk) before it
+// finds the data missing, and Qt's reader asks it to already for the size:
+// a file of 60 bytes took 1 GB that way.
+bool pngChunksFit(const QByteArray& content)
+{
+    constexpr qint64 Signature = 8;
+    constexpr qint64 Frame = 12; // length, type and CRC
+    qint64 at = Signature;
+    while (at + Frame <= content.size()) {
+        const quint32 length = qFromBigEndian<quint32>(content.constData() + at);
+        if (at + Frame + qint64(length) > content.size())
+            return false;
+        if (content.mid(int(at) + 4, 4) == "IEND")
+            return true;
+        at += Frame + qint64(length);
+    }
+    return true;
+}
 }
 
 ImageDecoder::ImageDecoder(const QString& fileName)
@@ -227,7 +247,7 @@ ImageDecoder::ImageDecoder(const QString& fileName)
     if (content.isEmpty() || !device.open(QIODevice::ReadOnly))
         return;
     const QByteArray format = openedFormat(&device, fileName);
-    if (format.isEmpty())
+    if (format.isEmpty() || (format == "png" && !pngChunksFit(content)))
         return;
     reader.setDevice(&device);
     reader.setFormat(format);
