@@ -111,7 +111,7 @@ void TestWriteReasons::saveMask_Should_SayWhy()
     const QString missing = folder->filePath(QStringLiteral("missing"));
     QVERIFY(QDir().mkdir(missing));
     testsupport::whenShown<QFileDialog>(&window, [&](QFileDialog* dialog) {
-        dialog->selectFile(path);
+        testsupport::selectFileName(dialog, path);
         QDir(missing).removeRecursively();
         static_cast<QDialog*>(dialog)->accept();
     });

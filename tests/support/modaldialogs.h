@@ -58,6 +58,16 @@ inline std::shared_ptr<QString> answerMessage(QObject* owner)
     return text;
 }
 
+// Puts fileName into the dialog's name field. The dialog leaves a name field
+// that has the focus alone, and whether it has it yet when a test's answer
+// runs depends on how fast the dialog came up: the focus goes first.
+inline void selectFileName(QFileDialog* dialog, const QString& fileName)
+{
+    if (QWidget* focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(fileName);
+}
+
 // Chooses fileName in the next file dialog, with filter selected when given;
 // selectedFilterOnShow receives the filter the dialog came up with.
 inline void chooseFile(QObject* owner, const QString& fileName, const QString& filter = QString(),
@@ -68,10 +78,7 @@ inline void chooseFile(QObject* owner, const QString& fileName, const QString& f
             *selectedFilterOnShow = dialog->selectedNameFilter();
         if (!filter.isEmpty())
             dialog->selectNameFilter(filter);
-        // The dialog leaves a name field that has the focus alone.
-        if (QWidget* focused = dialog->focusWidget())
-            focused->clearFocus();
-        dialog->selectFile(fileName);
+        selectFileName(dialog, fileName);
         static_cast<QDialog*>(dialog)->accept();
     });
 }
