@@ -11,6 +11,7 @@
 #include "photoreader.h"
 #include "photowriter.h"
 #include "qualitydlg.h"
+#include "savefiledlg.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
 
@@ -201,8 +202,8 @@ bool MainWindow::saveAs()
     const QStringList filters
         = { JpegFilter, QStringLiteral("BMP (*.bmp)"), PngFilter, QStringLiteral("TIFF(*.tif *.tiff)") };
     QString selectedFilter = preselectedFilter(filters, windowFilePath());
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Save As"), windowFilePath(), filters.join(QStringLiteral(";;")), &selectedFilter);
+    const QString fileName
+        = SaveFileDlg::getSaveFileName(this, tr("Save As"), windowFilePath(), filters, &selectedFilter);
     if (fileName.isEmpty())
         return false;
     if (selectedFilter == JpegFilter) {
@@ -264,12 +265,10 @@ void MainWindow::saveMask()
     if (!canvas->maskImage)
         return;
     QString selectedFilter = PngFilter;
-    QString fileName
-        = QFileDialog::getSaveFileName(this, tr("Save As"), maskFolder(windowFilePath()), PngFilter, &selectedFilter);
+    const QString fileName = SaveFileDlg::getSaveFileName(
+        this, tr("Save As"), maskFolder(windowFilePath()), { PngFilter }, &selectedFilter);
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".png");
     QString reason;
     if (!MaskFile::write(*canvas->maskImage, fileName, &reason))
         showError(withReason(tr("Cannot write file %1.").arg(fileName), reason));

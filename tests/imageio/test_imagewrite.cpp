@@ -14,6 +14,8 @@
 
 #include <QColorSpace>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -126,6 +128,9 @@ private slots:
     void saveAs_Should_KeepEverything_When_QualityIsCancelled();
     void saveAs_Should_PassDialogQuality_When_OtherFilter();
     void saveAs_Should_ChangeNothing_When_FileDialogIsCancelled();
+    void saveAs_Should_AddFilterSuffix_When_NameHasNone_data();
+    void saveAs_Should_AddFilterSuffix_When_NameHasNone();
+    void saveAs_Should_AskBeforeReplacing_When_SuffixIsAdded();
     void qualityDialog_Should_StartAtStoredQuality_data();
     void qualityDialog_Should_StartAtStoredQuality();
 
@@ -630,6 +635,74 @@ void TestImageWrite::saveAs_Should_ChangeNothing_When_FileDialogIsCancelled()
 
     QVERIFY(window.isWindowModified());
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestImageWrite::saveAs_Should_AddFilterSuffix_When_NameHasNone_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("JPEG") << JpegFilter << "photo"
+                          << "photo.jpg" << QByteArray("jpeg");
+    QTest::newRow("BMP") << BmpFilter << "photo"
+                         << "photo.bmp" << QByteArray("bmp");
+    QTest::newRow("PNG") << PngFilter << "photo"
+                         << "photo.png" << QByteArray("png");
+    QTest::newRow("TIFF") << TiffFilter << "photo"
+                          << "photo.tif" << QByteArray("tiff");
+    QTest::newRow("a suffix of its own stays") << BmpFilter << "photo.png"
+                                               << "photo.png" << QByteArray("png");
+}
+
+void TestImageWrite::saveAs_Should_AddFilterSuffix_When_NameHasNone()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    const auto message = testsupport::answerMessage(&window);
+    testsupport::chooseFile(&window, folder->filePath(typed), filter);
+    testsupport::whenShown<QualityDlg>(&window, [](QualityDlg* dialog) { dialog->accept(); });
+
+    const bool saved = window.saveAs();
+
+    QCOMPARE(*message, QString());
+    QVERIFY(saved);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { written });
+    QCOMPARE(QImageReader(folder->filePath(written)).format(), format);
+    QCOMPARE(window.windowFilePath(), QFileInfo(folder->filePath(written)).canonicalFilePath());
+}
+
+// The name completed is the one the dialog asks about, so an old photo.png
+// is not replaced without the question.
+void TestImageWrite::saveAs_Should_AskBeforeReplacing_When_SuffixIsAdded()
+{
+    const QString old = copyFixture(*folder, QStringLiteral("cat_1x1_rgb8.png"), QStringLiteral("photo.png"));
+    const QByteArray before = contentOf(old);
+    MainWindow window;
+    window.loadFile(fixture(QStringLiteral("cat_451x300_exif_orientation1.jpg")));
+    auto asked = std::make_shared<QString>();
+    testsupport::whenShown<QFileDialog>(&window, [asked, old](QFileDialog* dialog) {
+        dialog->selectNameFilter(PngFilter);
+        testsupport::selectFileName(dialog, QFileInfo(old).path() + QStringLiteral("/photo"));
+        testsupport::whenShown<QMessageBox>(dialog, [asked](QMessageBox* question) {
+            *asked = question->text();
+            question->button(QMessageBox::No)->click();
+        });
+        // Answered No, the dialog stays open for another name.
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+
+    QVERIFY(!window.saveAs());
+
+    QVERIFY2(asked->contains(QStringLiteral("photo.png")), qPrintable(*asked));
+    QCOMPARE(contentOf(old), before);
 }
 
 void TestImageWrite::qualityDialog_Should_StartAtStoredQuality_data()
