@@ -502,6 +502,18 @@ Do you want to save your changes?</source>
         <source>The photo cannot be stored as %1.</source>
         <translation>تعذّر حفظ الصورة بتنسيق %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>المسار أطول مما يسمح به النظام.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>أحد الأسماء في المسار أطول مما يسمح به النظام.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ملف وليس مجلدًا.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -502,6 +502,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The photo cannot be stored as %1.</source>
         <translation>Das Foto kann nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>Der Pfad ist länger, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Ein Name im Pfad ist länger, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

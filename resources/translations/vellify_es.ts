@@ -502,6 +502,18 @@ Do you want to save your changes?</source>
         <source>The photo cannot be stored as %1.</source>
         <translation>La foto no se puede guardar como %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>La ruta es más larga de lo que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Un nombre de la ruta es más largo de lo que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

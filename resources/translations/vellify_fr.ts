@@ -502,6 +502,18 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>The photo cannot be stored as %1.</source>
         <translation>La photo ne peut pas être enregistrée au format %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>Le chemin est plus long que ce que le système permet.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Un nom du chemin est plus long que ce que le système permet.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -502,6 +502,18 @@ Salvare le modifiche?</translation>
         <source>The photo cannot be stored as %1.</source>
         <translation>Impossibile salvare la foto come %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>Il percorso è più lungo di quanto consenta il sistema.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Un nome nel percorso è più lungo di quanto consenta il sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 è un file, non una cartella.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

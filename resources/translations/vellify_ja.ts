@@ -502,6 +502,18 @@ Do you want to save your changes?</source>
         <source>The photo cannot be stored as %1.</source>
         <translation>写真を %1 として保存できません。</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>パスがシステムで使える長さを超えています。</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>パスの中の名前がシステムで使える長さを超えています。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 はファイルで、フォルダーではありません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

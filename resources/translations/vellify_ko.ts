@@ -502,6 +502,18 @@ Do you want to save your changes?</source>
         <source>The photo cannot be stored as %1.</source>
         <translation>사진을 %1 형식으로 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>경로가 시스템에서 허용하는 길이보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>경로의 이름 하나가 시스템에서 허용하는 길이보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1은(는) 폴더가 아니라 파일입니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -502,6 +502,18 @@ Vil du lagre endringene?</translation>
         <source>The photo cannot be stored as %1.</source>
         <translation>Bildet kan ikke lagres som %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>Banen er lengre enn systemet tillater.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Et navn i banen er lengre enn systemet tillater.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 er en fil, ikke en mappe.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

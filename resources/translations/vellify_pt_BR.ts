@@ -502,6 +502,18 @@ Deseja salvar as alterações?</translation>
         <source>The photo cannot be stored as %1.</source>
         <translation>Não é possível salvar a foto como %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>O caminho é mais longo do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Um nome no caminho é mais longo do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 é um arquivo, não uma pasta.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

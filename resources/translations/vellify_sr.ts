@@ -502,6 +502,18 @@ Do you want to save your changes?</source>
         <source>The photo cannot be stored as %1.</source>
         <translation>Фотографију није могуће сачувати као %1.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>Путања је дужа него што систем дозвољава.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Име у путањи је дуже него што систем дозвољава.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 је датотека, а не фасцикла.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

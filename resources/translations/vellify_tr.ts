@@ -502,6 +502,18 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>The photo cannot be stored as %1.</source>
         <translation>Fotoğraf %1 olarak kaydedilemiyor.</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>Yol, sistemin izin verdiğinden daha uzun.</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>Yoldaki bir ad, sistemin izin verdiğinden daha uzun.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 bir dosya, klasör değil.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -502,6 +502,18 @@ Do you want to save your changes?</source>
         <source>The photo cannot be stored as %1.</source>
         <translation>无法将照片保存为 %1。</translation>
     </message>
+    <message>
+        <source>The path is longer than the system allows.</source>
+        <translation>路径超过了系统允许的长度。</translation>
+    </message>
+    <message>
+        <source>A name in the path is longer than the system allows.</source>
+        <translation>路径中的某个名称超过了系统允许的长度。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 是文件，不是文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

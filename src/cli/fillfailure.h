@@ -14,5 +14,17 @@ public:
     {
     }
 
+    // A sentence of the writer ("The disk is full.") as the clause of such a
+    // line ("the disk is full").
+    static QString clause(const QString& sentence)
+    {
+        QString text = sentence;
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        if (!text.isEmpty())
+            text[0] = text.at(0).toLower();
+        return text;
+    }
+
     QString message;
 };

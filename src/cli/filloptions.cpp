@@ -21,6 +21,29 @@ bool parseGuide(const QString& text, QLine* line)
     return true;
 }
 
+// The error for an unknown option, which names the argument as it was typed:
+// the parser reports "-photo.png" as the option "photo.png", while most such
+// arguments are files whose names start with a dash.
+QString unknownOption(const QStringList& arguments, const QString& name)
+{
+    QString typed = QLatin1Char('-') + name;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        QString option = argument;
+        while (option.startsWith(QLatin1Char('-')))
+            option.remove(0, 1);
+        if (option == name || option.startsWith(name + QLatin1Char('='))) {
+            typed = argument;
+            break;
+        }
+    }
+    QString error = QStringLiteral("unknown option '%1'").arg(typed);
+    if (!typed.startsWith(QLatin1String("--")))
+        error += QStringLiteral("; a file whose name starts with - is written ./%1, or after --").arg(typed);
+    return error;
+}
+
 bool hasFolderSeparator(const QString& text)
 {
     return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
@@ -51,7 +74,8 @@ QString FillOptions::usage()
         "to DIR under its own name, TEXT inserted before the extension, in its own format.\n"
         "An INPUT may be a folder: its photos are taken in name order. A photo whose upright\n"
         "size differs from the mask's is reported and skipped. When two photos would be\n"
-        "written to the same file, or a result over one of the photos, nothing is filled.\n"
+        "written to the same file, or a result over one of the photos, masks or donors,\n"
+        "nothing is filled.\n"
         "\n"
         "With --batch, LIST holds one photo a line: INPUT<TAB>MASK<TAB>OUTPUT[<TAB>DONOR];\n"
         "lines starting with # and blank lines are left out; - reads LIST from standard\n"
@@ -78,7 +102,7 @@ QString FillOptions::usage()
         "                     pixels as the program's N-th \"Try Another Fill\" (default 0:\n"
         "                     the usual fill)\n"
         "  --quiet            no progress bar\n"
-        "  --output-dir DIR   the folder the results are written to (it must exist)\n"
+        "  --output-dir DIR   the folder the results are written to (made when missing)\n"
         "  --suffix TEXT      inserted before the extension of each result's name\n"
         "  --batch LIST       the photos, masks and outputs, one photo a line\n"
         "  --jobs N           photos filled at once (default: the number of processor cores),\n"
@@ -107,7 +131,8 @@ bool FillOptions::parse(const QStringList& arguments, FillOptions* options, QStr
     parser.addOptions(
         { mask, donor, guide, quality, variant, method, quiet, help, outputDir, suffix, batch, jobs, skipExisting });
     if (!parser.parse(arguments)) {
-        *error = parser.errorText();
+        *error = parser.unknownOptionNames().isEmpty() ? parser.errorText()
+                                                       : unknownOption(arguments, parser.unknownOptionNames().first());
         return false;
     }
     options->help = parser.isSet(help);

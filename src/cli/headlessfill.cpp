@@ -11,9 +11,12 @@
 #include "inputphotos.h"
 #include "outputclash.h"
 #include "photofill.h"
+#include "photowriter.h"
 #include "stopsignal.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
 
 #include <atomic>
@@ -36,27 +39,43 @@ FillOutput runQuietly(const FillInput& input, const std::atomic<bool>& stop, boo
     return runFill(run, stop, levelsDone, levelProgress);
 }
 
+// Writes the reasons why a run cannot start, and a last line saying that
+// nothing was filled and why; false when there are none.
+bool refuseRun(QTextStream& errors, const QStringList& clashes, const QString& why)
+{
+    if (clashes.isEmpty())
+        return false;
+    for (const QString& clash : clashes)
+        writeError(errors, clash);
+    writeError(errors, QStringLiteral("nothing filled: ") + why);
+    return true;
+}
+
 int fillOnePhoto(const FillOptions& options, QTextStream& errors, bool showProgress)
 {
+    const PhotoJob job { options.inputs.first(), options.output, options.mask, options.donor };
+    if (refuseRun(errors, OutputClash::findForOnePhoto(job), QStringLiteral("OUTPUT must be another file")))
+        return HeadlessFill::Failure;
     const std::atomic<bool> neverCancelled(false);
     const PhotoFill photoFill(
         options.guides, options.variant, options.method, options.quality, options.keepUnchangedJpegAreas);
-    const PhotoOutcome outcome = photoFill.fill(
-        { options.inputs.first(), options.output, options.mask, options.donor }, [&](const FillInput& input) {
-            return showProgress ? FillProgressBar::runFill(input, errors) : runQuietly(input, neverCancelled);
-        });
+    const PhotoOutcome outcome = photoFill.fill(job, [&](const FillInput& input) {
+        return showProgress ? FillProgressBar::runFill(input, errors) : runQuietly(input, neverCancelled);
+    });
     if (!outcome.message.isEmpty())
         writeError(errors, outcome.message);
     return outcome.result == PhotoOutcome::Result::Filled ? HeadlessFill::Success : HeadlessFill::Failure;
 }
 
-bool checkOutputFolder(const QString& folder, QString* error)
+// Makes the folder when it is missing: several runs that share one (slices
+// of a shoot on a job runner) may all start on a fresh one.
+bool makeOutputFolder(const QString& folder, QString* error)
 {
-    const QFileInfo info(folder);
-    if (info.isDir())
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
         return true;
-    *error = info.exists() ? QStringLiteral("%1 is not a folder").arg(folder)
-                           : QStringLiteral("the folder %1 does not exist").arg(folder);
+    const QString reason = PhotoWriter::folderProblem(QDir(folder).filePath(QStringLiteral("photo")));
+    *error = QStringLiteral("cannot make the folder %1").arg(folder)
+        + (reason.isEmpty() ? QString() : QStringLiteral(": ") + FillFailure::clause(reason));
     return false;
 }
 
@@ -65,7 +84,7 @@ bool checkOutputFolder(const QString& folder, QString* error)
 bool prepareBatch(const FillOptions& options, QVector<PhotoJob>* photos, QVector<InputPhotos::Skipped>* notFilled,
     std::shared_ptr<const FillSelection>* shared, QString* error)
 {
-    if (!options.outputDir.isEmpty() && !checkOutputFolder(options.outputDir, error))
+    if (!options.outputDir.isEmpty() && !makeOutputFolder(options.outputDir, error))
         return false;
     if (options.form == FillOptions::Form::List)
         return BatchList::read(options.list, options.outputDir, photos, error);
@@ -83,6 +102,24 @@ bool prepareBatch(const FillOptions& options, QVector<PhotoJob>* photos, QVector
         options.inputs, options.outputDir, options.suffix, { options.mask, options.donor }, photos, notFilled, error);
 }
 
+// One line for each place a result cannot be written, found before anything
+// is filled (a folder missing from a list, say); the same problem of one
+// folder is named once, with its first OUTPUT.
+QStringList unwritableOutputs(const QVector<PhotoJob>& photos)
+{
+    QStringList lines;
+    QSet<QString> seen;
+    for (const PhotoJob& photo : photos) {
+        const QString problem = PhotoWriter::folderProblem(photo.output);
+        const QString key = QFileInfo(photo.output).absolutePath() + QLatin1Char('\n') + problem;
+        if (problem.isEmpty() || seen.contains(key))
+            continue;
+        seen.insert(key);
+        lines << QStringLiteral("cannot write %1: %2").arg(photo.output, FillFailure::clause(problem));
+    }
+    return lines;
+}
+
 int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors, bool showProgress)
 {
     QVector<PhotoJob> photos;
@@ -93,13 +130,12 @@ int fillBatch(const FillOptions& options, QTextStream& out, QTextStream& errors,
         writeError(errors, error);
         return HeadlessFill::Failure;
     }
-    const QStringList clashes = OutputClash::find(photos);
-    if (!clashes.isEmpty()) {
-        for (const QString& clash : clashes)
-            writeError(errors, clash);
-        writeError(errors, QStringLiteral("nothing filled: every photo needs an output file of its own"));
+    const QStringList sharedPictures = shared ? QStringList { options.mask, options.donor } : QStringList();
+    if (refuseRun(errors, OutputClash::find(photos, sharedPictures),
+            QStringLiteral("every photo needs an output file of its own")))
         return HeadlessFill::Failure;
-    }
+    if (refuseRun(errors, unwritableOutputs(photos), QStringLiteral("every OUTPUT needs a folder to be written to")))
+        return HeadlessFill::Failure;
 
     const PhotoFill photoFill(
         options.guides, options.variant, options.method, options.quality, options.keepUnchangedJpegAreas, shared);

@@ -26,17 +26,6 @@
 
 namespace {
 
-// A sentence of the writer ("The disk is full.") as the clause of a one-line error.
-QString asClause(const QString& sentence)
-{
-    QString clause = sentence;
-    if (clause.endsWith(QLatin1Char('.')))
-        clause.chop(1);
-    if (!clause.isEmpty())
-        clause[0] = clause.at(0).toLower();
-    return clause;
-}
-
 bool isPngFile(const QString& fileName)
 {
     return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
@@ -153,11 +142,28 @@ qint64 selectionPixelsFor(const QString& input)
     return std::min(qint64(declared.width()) * declared.height(), PhotoReader::MaxPixels);
 }
 
-void checkOutputFormat(const QString& output)
+// What keeps OUTPUT from being written, found before the photo is filled.
+void checkOutput(const QString& output)
 {
     const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
         throw FillFailure(QStringLiteral("cannot write %1: no image format for its suffix").arg(output));
+    const QString problem = PhotoWriter::folderProblem(output);
+    if (!problem.isEmpty())
+        throw FillFailure(QStringLiteral("cannot write %1: %2").arg(output, FillFailure::clause(problem)));
+}
+
+// Why input could not be read: too large, or not a photo the program reads.
+FillFailure unreadablePhoto(const QString& input)
+{
+    const QSize declared = ImageDecoder(input).size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > PhotoReader::MaxPixels)
+        return FillFailure(QStringLiteral("photo %1 is too large: %2 x %3 pixels, the most is %4 pixels (2^28)")
+                               .arg(input)
+                               .arg(declared.width())
+                               .arg(declared.height())
+                               .arg(PhotoReader::MaxPixels));
+    return FillFailure(QStringLiteral("cannot read photo %1").arg(input));
 }
 
 PhotoOutcome otherSizeThanMask(const QSize& photoSize, const FillSelection& selection)
@@ -197,7 +203,7 @@ PhotoOutcome PhotoFill::fill(const PhotoJob& job, const FillRunner& runFill) con
 
 PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFill) const
 {
-    checkOutputFormat(job.output);
+    checkOutput(job.output);
 
     // A photo's own mask and donor pictures are decoded while the photo is.
     FillSelection::Picture maskPicture;
@@ -222,7 +228,7 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
     if (!PhotoReader::read(job.input, &photo, &metadata, &wasIndexed8, &source, &fullDepth, &findings)) {
         if (findings.outOfMemory)
             throw FillFailure(QStringLiteral("not enough memory to read photo %1").arg(job.input));
-        throw FillFailure(QStringLiteral("cannot read photo %1").arg(job.input));
+        throw unreadablePhoto(job.input);
     }
     // Its decoder fills in what is missing; a fill would be written over it as if it were the photo.
     if (findings.cutShort)
@@ -311,7 +317,7 @@ PhotoOutcome PhotoFill::fillOrThrow(const PhotoJob& job, const FillRunner& runFi
         written = PhotoWriter::write(photo, job.output, quality, metadata, wasIndexed8, &reason);
     }
     if (!written)
-        throw FillFailure(QStringLiteral("cannot write %1: %2").arg(job.output, asClause(reason)));
+        throw FillFailure(QStringLiteral("cannot write %1: %2").arg(job.output, FillFailure::clause(reason)));
     return { PhotoOutcome::Result::Filled, note };
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColorSpace>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <new>
 
@@ -48,6 +50,38 @@ QString systemReason(const QString& text)
     return trimmed + QLatin1Char('.');
 }
 
+// The longest path, and the longest name in it, the file system takes: in
+// UTF-16 units on Windows (with the long-path prefix Qt adds), in bytes of the
+// local encoding elsewhere.
+#ifdef _WIN32
+constexpr int MaxPathLength = 32767;
+constexpr int MaxNameLength = 255;
+
+int pathLength(const QString& path)
+{
+    return path.size();
+}
+#else
+constexpr int MaxPathLength = PATH_MAX - 1;
+constexpr int MaxNameLength = NAME_MAX;
+
+int pathLength(const QString& path)
+{
+    return QFile::encodeName(path).size();
+}
+#endif
+
+QString tooLong(const QString& path)
+{
+    if (pathLength(path) > MaxPathLength)
+        return PhotoWriter::tr("The path is longer than the system allows.");
+    for (const QString& name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (pathLength(name) > MaxNameLength)
+            return PhotoWriter::tr("A name in the path is longer than the system allows.");
+    }
+    return QString();
+}
+
 // Why the file could not even be started: the usual causes are named in the
 // program's words, checked on the file system after the fact.
 QString openFailure(const QString& fileName, const QSaveFile& file)
@@ -55,9 +89,10 @@ QString openFailure(const QString& fileName, const QSaveFile& file)
     const QFileInfo target(fileName);
     if (target.isDir())
         return PhotoWriter::tr("A folder of that name already exists.");
+    const QString problem = PhotoWriter::folderProblem(fileName);
+    if (!problem.isEmpty())
+        return problem;
     const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
-        return PhotoWriter::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
     if (QStorageInfo(folder.filePath()).isReadOnly())
         return PhotoWriter::tr("The disk is read-only.");
     if (!folder.isWritable() || (target.exists() && !target.isWritable()))
@@ -193,6 +228,25 @@ QByteArray PhotoWriter::encode(const QImage& image, const QByteArray& format, in
         return QByteArray();
     buffer.close();
     return data;
+}
+
+QString PhotoWriter::folderProblem(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    const QString length = tooLong(path);
+    if (!length.isEmpty())
+        return length;
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isDir())
+        return QString();
+    // The nearest part of the path that exists says what is wrong with it.
+    for (QFileInfo above = folder; !above.isRoot(); above = QFileInfo(above.absolutePath())) {
+        if (above.exists() && !above.isDir())
+            return tr("%1 is a file, not a folder.").arg(QDir::toNativeSeparators(above.filePath()));
+        if (above.exists())
+            break;
+    }
+    return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
 }
 
 namespace {

@@ -43,6 +43,12 @@ public:
     // the format or encoding fails.
     static QByteArray encode(const QImage& image, const QByteArray& format, int quality);
 
+    // Why no file can be made at fileName's place, as a sentence of *whyNot:
+    // its folder is missing, a file stands where a folder of its path should
+    // be, or the path or one of its names is longer than the system allows.
+    // Empty when none of these holds.
+    static QString folderProblem(const QString& fileName);
+
     // Replaces the content of fileName by data as described for write().
     static bool replaceFile(const QString& fileName, const QByteArray& data, QString* whyNot = nullptr);
 };

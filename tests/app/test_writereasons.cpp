@@ -67,6 +67,8 @@ void TestWriteReasons::init()
     settings = std::make_unique<testsupport::TemporarySettings>();
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("photo.jpg")));
+    QFile file(folder->filePath(QStringLiteral("afile")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 void TestWriteReasons::save_Should_SayWhy_data()
@@ -76,6 +78,8 @@ void TestWriteReasons::save_Should_SayWhy_data()
 
     QTest::newRow("folder missing") << "missing/photo.jpg"
                                     << "The folder %1/missing does not exist.";
+    QTest::newRow("a file where the folder should be") << "afile/photo.jpg"
+                                                       << "%1/afile is a file, not a folder.";
     QTest::newRow("a folder of that name") << "photo.jpg"
                                            << "A folder of that name already exists.";
     QTest::newRow("no suffix") << "photo"
@@ -145,6 +149,8 @@ void TestWriteReasons::command_Should_SayWhy_data()
 
     QTest::newRow("folder missing") << "missing/out.png"
                                     << "the folder %1/missing does not exist";
+    QTest::newRow("a file where the folder should be") << "afile/photo.jpg"
+                                                       << "%1/afile is a file, not a folder";
     QTest::newRow("a folder of that name") << "photo.jpg"
                                            << "a folder of that name already exists";
 }

@@ -85,6 +85,9 @@ private slots:
     void terminate_Should_StopCleanlyBetweenPhotos();
     void refusedBatch_Should_WriteNothing_data();
     void refusedBatch_Should_WriteNothing();
+    void resultOverASelectionOrMissingFolder_Should_RefuseTheBatch_data();
+    void resultOverASelectionOrMissingFolder_Should_RefuseTheBatch();
+    void outputFolder_Should_BeMade_When_SeveralRunsShareAFreshOne();
 
 private:
     QString newFolder(const QString& name);
@@ -449,8 +452,8 @@ void TestBatchFill::refusedBatch_Should_WriteNothing_data()
     const QString cat = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
     const QString fixtures = QFileInfo(cat).path();
 
-    QTest::newRow("output folder missing") << QStringList { "--mask", mask, "--output-dir", "missing", cat } << 1
-                                           << QByteArray("the folder missing does not exist");
+    QTest::newRow("output folder is a file") << QStringList { "--mask", mask, "--output-dir", "OUT/list.txt", cat } << 1
+                                             << QByteArray("cannot make the folder");
     QTest::newRow("two results in one file") << QStringList { "--mask", mask, "--output-dir", "OUT", cat, cat } << 1
                                              << QByteArray("would both be written to");
     QTest::newRow("result over its photo") << QStringList { "--mask", mask, "--output-dir", fixtures, cat } << 1
@@ -476,8 +479,12 @@ void TestBatchFill::refusedBatch_Should_WriteNothing()
     QFETCH(int, status);
     QFETCH(QByteArray, message);
     const QString output = newFolder(QStringLiteral("refused"));
-    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), output);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT(?=/|$)")), output);
     const QStringList before = filesIn(QFileInfo(testsupport::fixture(SharedMask)).path());
+
+    QFile blocker(output + QStringLiteral("/list.txt"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
 
     const Run run = runCommand(arguments, QByteArray(), folder.path());
 
@@ -485,8 +492,97 @@ void TestBatchFill::refusedBatch_Should_WriteNothing()
     QVERIFY2(run.errors.contains(message), run.errors.constData());
     QVERIFY(run.errors.startsWith("vellify-fill: "));
     QVERIFY(run.out.isEmpty());
-    QVERIFY(filesIn(output).isEmpty());
+    QCOMPARE(filesIn(output), QStringList { QStringLiteral("list.txt") });
+    QCOMPARE(blocker.size(), qint64(0));
     QCOMPARE(filesIn(QFileInfo(testsupport::fixture(SharedMask)).path()), before);
+}
+
+// Refused before any photo is filled, and each cause named: a result that
+// would replace a mask or donor (of the shared selection or of another line
+// of a list), or OUTPUT folders that do not exist. The work folder holds the
+// photos ph/d.png, ph/m.png and ph/n.png, the masks ms/m.png and ms/n.png,
+// the donor ms/d.png and the list list.txt.
+void TestBatchFill::resultOverASelectionOrMissingFolder_Should_RefuseTheBatch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("errors");
+
+    QTest::newRow("result over the shared mask")
+        << QStringList { "--mask", "ms/m.png", "--output-dir", "ms", "ph/m.png" } << QByteArray()
+        << QByteArray("vellify-fill: the result of ph/m.png would be written over the mask ms/m.png\n"
+                      "vellify-fill: nothing filled: every photo needs an output file of its own\n");
+    QTest::newRow("result over the shared donor, photos of a folder")
+        << QStringList { "--mask", "ms/m.png", "--donor", "ms/d.png", "--output-dir", "ms", "ph" } << QByteArray()
+        << QByteArray("vellify-fill: the result of ph/d.png would be written over the donor ms/d.png\n"
+                      "vellify-fill: the result of ph/m.png would be written over the mask ms/m.png\n"
+                      "vellify-fill: nothing filled: every photo needs an output file of its own\n");
+    QTest::newRow("line 1's OUTPUT is line 2's MASK")
+        << QStringList { "--batch", "list.txt" }
+        << QByteArray("ph/m.png\tms/m.png\tms/n.png\nph/n.png\tms/n.png\tn.png\n")
+        << QByteArray("vellify-fill: the result of ph/m.png would be written over the mask ms/n.png\n"
+                      "vellify-fill: nothing filled: every photo needs an output file of its own\n");
+    QTest::newRow("OUTPUT folders missing")
+        << QStringList { "--batch", "list.txt" }
+        << QByteArray("ph/m.png\tms/m.png\tclean/m.png\nph/n.png\tms/n.png\tclean/n.png\nph/n.png\tms/n.png\tn.png\n")
+        << QByteArray("vellify-fill: cannot write clean/m.png: the folder WORK/clean does not exist\n"
+                      "vellify-fill: nothing filled: every OUTPUT needs a folder to be written to\n");
+}
+
+void TestBatchFill::resultOverASelectionOrMissingFolder_Should_RefuseTheBatch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, errors);
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("ph")) && QDir(work.path()).mkpath(QStringLiteral("ms")));
+    for (const char* name : { "d.png", "m.png", "n.png" })
+        QVERIFY(copyFixture("cat_451x300_rgb8_no_exif.png", work.filePath(QStringLiteral("ph/") + name)));
+    for (const char* name : { "m.png", "n.png" })
+        QVERIFY(copyFixture(SharedMask, work.filePath(QStringLiteral("ms/") + name)));
+    QImage donor(451, 300, QImage::Format_RGB32);
+    donor.fill(Qt::white);
+    QVERIFY(donor.save(work.filePath(QStringLiteral("ms/d.png"))));
+    const QByteArray donorBytes = fileBytes(work.filePath(QStringLiteral("ms/d.png")));
+    QFile listFile(work.filePath(QStringLiteral("list.txt")));
+    QVERIFY(listFile.open(QIODevice::WriteOnly) && listFile.write(list) == list.size());
+    listFile.close();
+    const QByteArray mask = fileBytes(testsupport::fixture(SharedMask));
+
+    const Run run = runCommand(arguments, QByteArray(), work.path());
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QByteArray(errors).replace("WORK", QFile::encodeName(work.path())));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(filesIn(work.path()), QStringList { QStringLiteral("list.txt") });
+    QCOMPARE(filesIn(work.filePath(QStringLiteral("ms"))), QStringList({ "d.png", "m.png", "n.png" }));
+    for (const char* name : { "m.png", "n.png" })
+        QCOMPARE(fileBytes(work.filePath(QStringLiteral("ms/") + name)), mask);
+    QCOMPARE(fileBytes(work.filePath(QStringLiteral("ms/d.png"))), donorBytes);
+}
+
+// As the README's job-runner example has it: slices of one shoot, started at
+// once on a fresh folder, all write into it.
+void TestBatchFill::outputFolder_Should_BeMade_When_SeveralRunsShareAFreshOne()
+{
+    const QString clean = folder.filePath(QStringLiteral("fresh/clean"));
+    QVector<QProcess*> runs;
+    for (const char* photo : MaskSizedPhotos) {
+        auto* run = new QProcess(this);
+        run->start(QStringLiteral(VELLIFY_FILL_COMMAND),
+            { "--quiet", "--jobs", "1", "--skip-existing", "--mask", testsupport::fixture(SharedMask), "--output-dir",
+                clean, testsupport::fixture(photo) });
+        runs << run;
+    }
+
+    for (QProcess* run : runs) {
+        QVERIFY(run->waitForFinished(300000));
+        QCOMPARE(run->exitCode(), 0);
+        QCOMPARE(run->readAllStandardError(), QByteArray());
+        QCOMPARE(run->readAllStandardOutput(), QByteArray("1 filled, 0 skipped, 0 failed\n"));
+        delete run;
+    }
+    QCOMPARE(filesIn(clean).size(), int(std::size(MaskSizedPhotos)));
 }
 
 QTEST_GUILESS_MAIN(TestBatchFill)

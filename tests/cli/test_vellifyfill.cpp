@@ -119,6 +119,9 @@ private slots:
     void badInput_Should_FailAndLeaveOutputUntouched();
     void undecodableName_Should_BeRefusedBeforeAnythingIsWritten_data();
     void undecodableName_Should_BeRefusedBeforeAnythingIsWritten();
+    void errors_Should_NameTheCause_data();
+    void errors_Should_NameTheCause();
+    void output_Should_ReplaceInput_When_TheSameFile();
 
 private:
     QTemporaryDir folder;
@@ -620,6 +623,98 @@ void TestVellifyFill::undecodableName_Should_BeRefusedBeforeAnythingIsWritten()
 #else
     QSKIP("names are bytes on POSIX only");
 #endif
+}
+
+// Each cause in the user's terms, with the file named as typed. FOLDER
+// stands for a fresh folder holding the file afile and copies of the photo
+// (photo.png, -photo.png) and of the mask (mask.png).
+void TestVellifyFill::errors_Should_NameTheCause_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errors");
+
+    const QStringList withMask = { QStringLiteral("--mask"), QStringLiteral("FOLDER/mask.png") };
+    const QString photo = QStringLiteral("FOLDER/photo.png");
+    const QString deep = QStringLiteral("FOLDER/") + QStringLiteral("d/").repeated(2100) + QStringLiteral("out.png");
+    const QString longName = QStringLiteral("FOLDER/") + QString(300, QLatin1Char('n')) + QStringLiteral(".png");
+
+    QTest::newRow("a file where the folder should be")
+        << (withMask + QStringList { photo, "FOLDER/afile/out.png" }) << 1
+        << "vellify-fill: cannot write FOLDER/afile/out.png: FOLDER/afile is a file, not a folder\n";
+    QTest::newRow("a file further up")
+        << (withMask + QStringList { photo, "FOLDER/afile/sub/out.png" }) << 1
+        << "vellify-fill: cannot write FOLDER/afile/sub/out.png: FOLDER/afile is a file, not a folder\n";
+    QTest::newRow("path too long") << (withMask + QStringList { photo, deep }) << 1
+                                   << QStringLiteral("vellify-fill: cannot write %1: the path is longer than the "
+                                                     "system allows\n")
+                                          .arg(deep);
+    QTest::newRow("name too long") << (withMask + QStringList { photo, longName }) << 1
+                                   << QStringLiteral("vellify-fill: cannot write %1: a name in the path is longer "
+                                                     "than the system allows\n")
+                                          .arg(longName);
+    QTest::newRow("photo over the pixel limit")
+        << (withMask + QStringList { testsupport::fixture("bomb_50000x50000_rgb8.png"), "FOLDER/out.png" }) << 1
+        << QStringLiteral("vellify-fill: photo %1 is too large: 50000 x 50000 pixels, the most is 268435456 "
+                          "pixels (2^28)\n")
+               .arg(testsupport::fixture("bomb_50000x50000_rgb8.png"));
+    QTest::newRow("photo named like an option")
+        << (withMask + QStringList { "-photo.png", "FOLDER/out.png" }) << 2
+        << "vellify-fill: unknown option '-photo.png'; a file whose name starts with - is written ./-photo.png, "
+           "or after -- (see --help)\n";
+    QTest::newRow("result over its mask")
+        << (withMask + QStringList { photo, "FOLDER/./mask.png" }) << 1
+        << "vellify-fill: the result of FOLDER/photo.png would be written over the mask FOLDER/mask.png\n"
+           "vellify-fill: nothing filled: OUTPUT must be another file\n";
+    QTest::newRow("result over its donor")
+        << (withMask + QStringList { "--donor", "FOLDER/afile", photo, "FOLDER/afile" }) << 1
+        << "vellify-fill: the result of FOLDER/photo.png would be written over the donor FOLDER/afile\n"
+           "vellify-fill: nothing filled: OUTPUT must be another file\n";
+}
+
+void TestVellifyFill::errors_Should_NameTheCause()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, errors);
+    QTemporaryDir work;
+    const QString cat = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+    QVERIFY(QFile::copy(cat, work.filePath(QStringLiteral("photo.png"))));
+    QVERIFY(QFile::copy(cat, work.filePath(QStringLiteral("-photo.png"))));
+    QVERIFY(QFile::copy(testsupport::fixture("mask_cat_451x300_rgba_red.png"), work.filePath("mask.png")));
+    QFile afile(work.filePath(QStringLiteral("afile")));
+    QVERIFY(afile.open(QIODevice::WriteOnly));
+    afile.close();
+    const QByteArray maskBefore = fileBytes(work.filePath(QStringLiteral("mask.png")));
+    const QStringList before = QDir(work.path()).entryList(QDir::Files);
+    arguments.replaceInStrings(QStringLiteral("FOLDER"), work.path());
+
+    const Run run = runCommand(arguments);
+
+    QCOMPARE(run.exitCode, status);
+    QCOMPARE(QString::fromLocal8Bit(run.errors), QString(errors).replace(QStringLiteral("FOLDER"), work.path()));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files), before);
+    QCOMPARE(fileBytes(work.filePath(QStringLiteral("mask.png"))), maskBefore);
+    QCOMPARE(afile.size(), qint64(0));
+}
+
+// A photo filled into its own file is replaced in one step, as documented.
+void TestVellifyFill::output_Should_ReplaceInput_When_TheSameFile()
+{
+    QTemporaryDir work;
+    const QString cat = testsupport::fixture("cat_451x300_rgb8_no_exif.png");
+    const QString mask = testsupport::fixture("mask_cat_451x300_rgba_red.png");
+    const QString photo = work.filePath(QStringLiteral("photo.png"));
+    const QString reference = work.filePath(QStringLiteral("reference.png"));
+    QVERIFY(QFile::copy(cat, photo));
+    QCOMPARE(runCommand({ "--mask", mask, cat, reference }).exitCode, 0);
+
+    const Run run = runCommand({ "--mask", mask, photo, photo });
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(QImage(photo), QImage(reference));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList({ "photo.png", "reference.png" }));
 }
 
 QTEST_MAIN(TestVellifyFill)
