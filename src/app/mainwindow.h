@@ -408,6 +408,7 @@ private:
     void moveProgressDialogAside();
     void holdOffInputWhileFinishing();
     void resumeInput();
+    void takeBackKeyboard();
 
     // Selection
     void createSelectionActions();

@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -94,6 +95,13 @@ void MainWindow::createProgressDialog()
     healDialogTimer = new QTimer(this);
     healDialogTimer->setSingleShot(true);
     connect(healDialogTimer, &QTimer::timeout, this, &MainWindow::showHealProgress);
+
+    // The window system may still hand the activation to the dialog after a
+    // short fill has closed it: it is taken back once Qt has settled it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && !window->isVisible())
+            QTimer::singleShot(0, this, &MainWindow::takeBackKeyboard);
+    });
 }
 
 void MainWindow::createFillActions()
@@ -202,6 +210,7 @@ bool MainWindow::startFill(int variant)
     // read the photo, and the result is applied only from the event loop below.
     pendingImageChange = new ImageChangeCommand(canvas);
     progressDialog->exec();
+    takeBackKeyboard();
 
     // Cancel closes the dialog at once; the worker may still be finishing.
     if (workerRunning)
@@ -512,6 +521,19 @@ void MainWindow::holdOffInputWhileFinishing()
 }
 
 // Gives the window its input back if a cancelled run's finishing held it off.
+// Keys go to the window Qt holds active. A progress dialog that closes while
+// the window manager is still activating it (a fill of a small photo) can
+// stay that window, hidden, or leave none, and the keys then reach nothing
+// until the user clicks a menu.
+void MainWindow::takeBackKeyboard()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active == this || !isVisible() || (active && active->isVisible()))
+        return;
+    QApplication::setActiveWindow(this);
+    activateWindow();
+}
+
 void MainWindow::resumeInput()
 {
     if (isEnabled())

@@ -81,6 +81,7 @@ private slots:
     void tryAnotherFill_Should_BeEnabledOnlyRightAfterAFill();
     void cancelledVariant_Should_LeaveTheFillItWasToReplace();
     void fill_Should_UseTheEditedPhoto_When_ViewOriginalIsHeld();
+    void keyboard_Should_ReachTheWindow_When_AShortFillEnds();
 
 private:
     void openPhoto(const QImage& photo);
@@ -406,6 +407,28 @@ void TestFillJob::fill_Should_UseTheEditedPhoto_When_ViewOriginalIsHeld()
         for (int x = 90; x < 210; ++x)
             keptFromFirstFill += window->canvas->image->pixel(x, y) == firstResult.pixel(x, y);
     QCOMPARE(keptFromFirstFill, 40 * 120);
+}
+
+// A fill of a small photo may end before the window manager has even
+// activated the progress dialog; the keys must still reach the window once
+// the dialog is gone (Ctrl+Z here).
+void TestFillJob::keyboard_Should_ReachTheWindow_When_AShortFillEnds()
+{
+    openPhoto(QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int run = 0; run < 6; ++run) {
+        paintStroke({ { 60, 60 }, { 120, 80 } }, 10);
+        const int steps = window->canvas->undoStack->index();
+
+        window->vellifyAct->trigger();
+
+        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->canvas->undoStack->index(), steps);
+    }
 }
 
 QTEST_MAIN(TestFillJob)
