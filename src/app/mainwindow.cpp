@@ -24,9 +24,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 
 MainWindow::MainWindow()
@@ -251,6 +253,7 @@ QToolBar* MainWindow::addTopToolBar(const QString& title)
     auto* toolBar = new QToolBar(title, this);
     toolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, toolBar);
+    showOverflowButton(toolBar, QStringLiteral(":/img/more-horizontal.svg"));
     return toolBar;
 }
 
@@ -259,7 +262,31 @@ QToolBar* MainWindow::addLeftToolBar()
     auto* toolBar = new QToolBar(QString(), this);
     toolBar->setMovable(false);
     addToolBar(Qt::LeftToolBarArea, toolBar);
+    showOverflowButton(toolBar, QStringLiteral(":/img/more-vertical.svg"));
     return toolBar;
+}
+
+// A bar too long for the window keeps its last buttons behind the bar's
+// overflow button, whose arrows the style draws dark: unseen on these dark
+// bars, so they get white ones. The button is set up once the bar has its
+// orientation, which would give it the style's arrows again.
+void MainWindow::showOverflowButton(QToolBar* toolBar, const QString& icon)
+{
+    if (auto* overflow = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        overflow->setIcon(QIcon(icon));
+}
+
+// The smallest window is 900 x 600 pixels of its screen, also where the
+// screen scales the layout's units (900 units are 938 pixels at 100 dpi), and
+// never smaller than its contents need. Runs at every show and screen change.
+void MainWindow::keepMinimumScreenSize()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize screenPixels(qRound(900 / ratio), qRound(600 / ratio));
+    setMinimumSize(screenPixels.expandedTo(minimumSizeHint()));
+    if (windowHandle())
+        connect(
+            windowHandle(), &QWindow::screenChanged, this, &MainWindow::keepMinimumScreenSize, Qt::UniqueConnection);
 }
 
 void MainWindow::nameToolButton(QToolBar* toolBar, QAction* action, const QString& objectName)

@@ -340,6 +340,8 @@ private:
     QAction* makeAction(const QString& text, const QString& statusTip);
     QToolBar* addTopToolBar(const QString& title);
     QToolBar* addLeftToolBar();
+    static void showOverflowButton(QToolBar* toolBar, const QString& icon);
+    void keepMinimumScreenSize();
     static void nameToolButton(QToolBar* toolBar, QAction* action, const QString& objectName);
     static QIcon iconWithDisabled(const QString& normal, const QString& disabled);
     void runStepsWhenShown();

@@ -167,6 +167,7 @@ void MainWindow::welcome()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    keepMinimumScreenSize();
     if (welcomeDlg->showOnStartupCheckBox->isChecked())
         whenShown([this]() { welcome(); });
 }

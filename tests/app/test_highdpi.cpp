@@ -1,9 +1,10 @@
 // The canvas on a high-density screen: registered once for each of the
-// screen scale factors 1, 1.5 and 2 (the first argument), set before the
-// application object exists as the program sets it. At every factor a photo
-// pixel at zoom 100 % covers exactly one device pixel, Fit fits in device
-// pixels, the zoom label counts photo pixels per device pixel, and a mouse
-// event lands on the photo pixel under it.
+// screen scale factors 1, 1.0417 (a 100 dpi screen), 1.5 and 2 (the first
+// argument), set before the application object exists as the program sets
+// it. At every factor a photo pixel at zoom 100 % covers exactly one device
+// pixel, Fit fits in device pixels, the zoom label counts photo pixels per
+// device pixel, a mouse event lands on the photo pixel under it, and the
+// window keeps its minimum size in screen pixels.
 
 #include "canvashelpers.h"
 #include "draggablescrollarea.h"
@@ -66,6 +67,7 @@ private slots:
     void mouse_Should_LandOnThePhotoPixelUnderIt();
     void zoomToFit_Should_FitThePhotoInDevicePixels();
     void markerCursor_Should_OutlineTheStrokeInDevicePixels();
+    void window_Should_KeepAMinimumOf900x600ScreenPixels();
 
 private:
     void openPhoto(const QImage& photo);
@@ -211,6 +213,26 @@ void TestHighDpi::markerCursor_Should_OutlineTheStrokeInDevicePixels()
     const QPixmap cursor = window->canvas->cursor().pixmap();
     QCOMPARE(cursor.width(), 30);
     QCOMPARE(cursor.devicePixelRatio(), window->canvas->devicePixelRatioF());
+}
+
+// 900 x 600 pixels of the screen, whatever the factor, unless the window's
+// contents need more (the tool bars at a factor of 2).
+void TestHighDpi::window_Should_KeepAMinimumOf900x600ScreenPixels()
+{
+    window->installImage(new QImage(distinctPhoto(64, 48)));
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const qreal ratio = window->devicePixelRatioF();
+    const QSize contents = window->minimumSizeHint();
+
+    window->resize(100, 100);
+
+    const QSize pixels = (QSizeF(window->size()) * ratio).toSize();
+    QVERIFY2(qAbs(pixels.width() - qMax(900, qRound(contents.width() * ratio))) <= 1,
+        qPrintable(QString::number(pixels.width())));
+    QVERIFY2(qAbs(pixels.height() - qMax(600, qRound(contents.height() * ratio))) <= 1,
+        qPrintable(QString::number(pixels.height())));
 }
 
 int main(int argc, char* argv[])

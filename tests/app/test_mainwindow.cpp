@@ -6,6 +6,7 @@
 #include "markertool.h"
 #include "scribblearea.h"
 #include "sliderspinbox.h"
+#include "startup.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -17,9 +18,26 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// Whether a button's icon shows on the program's dark bars: the style's own
+// overflow arrows are dark.
+bool showsOnDarkBars(const QToolButton* button)
+{
+    const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) > 0x80 && qGray(icon.pixel(x, y)) > 0xC0)
+                return true;
+    return false;
+}
+
+}
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -40,6 +58,8 @@ private slots:
     void toolChange_Should_ShowTheMatchingOptionBar();
     void hidingHelpBar_Should_HideDockAndStoreEveryPreference();
     void window_Should_NotBeSmallerThan900x600();
+    void window_Should_FitIn900x600_InEveryLanguage_data();
+    void window_Should_FitIn900x600_InEveryLanguage();
     void guideLinesButton_Should_OfferClearLines();
     void statusBar_Should_SayReady();
     void windowTitle_Should_NamePicturesFolder_When_NoPhoto();
@@ -264,6 +284,60 @@ void TestMainWindow::window_Should_NotBeSmallerThan900x600()
     QCOMPARE(window->minimumSize(), QSize(900, 600));
     QVERIFY(window->width() >= 900);
     QVERIFY(window->height() >= 600);
+}
+
+void TestMainWindow::window_Should_FitIn900x600_InEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    for (const char* locale :
+        { "en", "ar", "de", "es", "fr", "it", "ja", "ko", "nb_NO", "pt_BR", "ru", "sr", "tr", "zh" })
+        QTest::newRow(locale) << locale;
+}
+
+// With a photo open every tool bar is shown; at the smallest size the window
+// keeps, every action stays reachable: on its bar, or behind the bar's
+// overflow button.
+void TestMainWindow::window_Should_FitIn900x600_InEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QTranslator catalogue;
+    if (locale != QLatin1String("en"))
+        QVERIFY(startup::loadCatalogue(catalogue, locale));
+    QCoreApplication::installTranslator(&catalogue);
+    qApp->setStyleSheet(startup::styleSheetText());
+    MainWindow translated;
+    translated.setAttribute(Qt::WA_DeleteOnClose, false);
+    translated.loadFile(testsupport::fixture(QStringLiteral("cat_451x300_rgb8_no_exif.png")));
+    translated.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&translated));
+
+    translated.resize(900, 600);
+    QTest::qWait(200);
+
+    const QSize kept = translated.size();
+    const QSize needed = translated.minimumSizeHint();
+    QCoreApplication::removeTranslator(&catalogue);
+    qApp->setStyleSheet(QString());
+    QVERIFY2(kept == QSize(900, 600),
+        qPrintable(QStringLiteral("kept %1 x %2, needs %3 x %4")
+                       .arg(kept.width())
+                       .arg(kept.height())
+                       .arg(needed.width())
+                       .arg(needed.height())));
+    for (QToolBar* bar : translated.findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        for (QAction* action : bar->actions()) {
+            QWidget* shown = bar->widgetForAction(action);
+            const bool onBar = shown && shown->isVisible() && bar->rect().contains(shown->geometry());
+            if (onBar || action->isSeparator())
+                continue;
+            QVERIFY2(overflow && overflow->isVisible() && showsOnDarkBars(overflow),
+                qPrintable(bar->windowTitle() + QStringLiteral(": ") + action->text()));
+        }
+    }
 }
 
 void TestMainWindow::guideLinesButton_Should_OfferClearLines()

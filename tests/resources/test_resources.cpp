@@ -57,6 +57,8 @@ static const QStringList pictureNames = {
     QStringLiteral("arrow-down.svg"),
     QStringLiteral("arrow-up.svg"),
     QStringLiteral("checkbox-indicator.svg"),
+    QStringLiteral("more-horizontal.svg"),
+    QStringLiteral("more-vertical.svg"),
 };
 
 static const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
