@@ -92,6 +92,9 @@ bool PatchRefiner::isDonor(cv::Point lattice) const
 int PatchRefiner::distance(const Hole& hole, cv::Point candidate, int best) const
 {
     int sum = 0;
+    int cells = 0;
+    Contrast targetContrast;
+    Contrast candidateContrast;
     for (int dy = -PatchRadius; dy <= PatchRadius; ++dy) {
         const int ty = hole.row + dy;
         const int cy = candidate.y + dy;
@@ -113,12 +116,23 @@ int PatchRefiner::distance(const Hole& hole, cv::Point candidate, int best) cons
                 const int g = t[1] - c[1];
                 const int r = t[2] - c[2];
                 sum += b * b + g * g + r * r;
+                ++cells;
+                targetContrast.add(t[0] + t[1] + t[2]);
+                candidateContrast.add(c[0] + c[1] + c[2]);
             }
         }
         if (sum >= best)
             return sum;
     }
-    return sum;
+    return sum + missingContrast(targetContrast, candidateContrast, cells);
+}
+
+int PatchRefiner::missingContrast(const Contrast& target, const Contrast& candidate, int cells)
+{
+    if (cells < 2)
+        return 0;
+    // A third: the spread is of the sum of three channels, the distance per channel.
+    return int(std::max<qint64>(0, target.spread(cells) - candidate.spread(cells)) / 3);
 }
 
 void PatchRefiner::improve(Hole& hole, cv::Point candidate, int& best)

@@ -52,8 +52,32 @@ private:
         cv::Point source; // lattice position
     };
 
+    // The brightness (sum of the three channels) of a patch's cells, summed
+    // and squared, for its contrast.
+    struct Contrast {
+        qint64 sum = 0;
+        qint64 squares = 0;
+
+        void add(int brightness)
+        {
+            sum += brightness;
+            squares += qint64(brightness) * brightness;
+        }
+        // The cells' squared deviations from their mean brightness, summed.
+        qint64 spread(int cells) const
+        {
+            return squares - sum * sum / cells;
+        }
+    };
+
     bool isDonor(cv::Point lattice) const;
+    // The sum of squared colour differences of the two patches, plus the
+    // contrast the candidate lacks against the hole's patch: a flat patch is
+    // never far from any other, so colour differences alone favour the
+    // smoothest donors; paying for the missing contrast keeps the texture.
+    // Stops early, with a sum of at least best, once the colours reach it.
     int distance(const Hole& hole, cv::Point candidate, int best) const;
+    static int missingContrast(const Contrast& target, const Contrast& candidate, int cells);
     void improve(Hole& hole, cv::Point candidate, int& best);
     void visit(size_t index, int direction, cv::RNG& random);
 
