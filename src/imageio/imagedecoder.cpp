@@ -12,7 +12,6 @@
 #include <QtEndian>
 
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -178,32 +177,6 @@ QByteArray contentOf(QFile* file)
     }
 }
 
-// A PNG whose chunk declares more bytes than the file holds is cut before
-// that chunk and ended there: libpng would first allocate the length
-// declared (up to 2 GB) and only then find the file short. Whatever lies
-// before the chunk reads as it did; a file cut before its image data is
-// refused as before.
-void cutAtOverlongPngChunk(QByteArray* content)
-{
-    static const char Signature[] = "\x89PNG\r\n\x1a\n";
-    static const char End[] = "\0\0\0\0IEND\xae\x42\x60\x82";
-    if (content->size() < 8 || std::memcmp(content->constData(), Signature, 8) != 0)
-        return;
-    const auto* bytes = reinterpret_cast<const uchar*>(content->constData());
-    for (qint64 at = 8; content->size() - at >= 12;) {
-        const quint32 length = quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8
-            | quint32(bytes[at + 3]);
-        if (qint64(length) > content->size() - at - 12) {
-            content->truncate(int(at));
-            content->append(End, 12);
-            return;
-        }
-        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
-            return;
-        at += qint64(length) + 12;
-    }
-}
-
 bool isOpened(const QByteArray& format)
 {
     return !format.isEmpty() && ImageDecoder::formats().contains(format);
@@ -270,7 +243,6 @@ ImageDecoder::ImageDecoder(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return;
     content = contentOf(&file);
-    cutAtOverlongPngChunk(&content);
     device.setBuffer(&content);
     if (content.isEmpty() || !device.open(QIODevice::ReadOnly))
         return;

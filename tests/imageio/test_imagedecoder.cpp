@@ -121,47 +121,12 @@ private slots:
     void decoder_Should_PrintNothing_When_PngIsDamaged();
     void errorStream_Should_BeBack_When_ThreadsDecodeAtOnce();
     void formatDetection_Should_DecodeNothing();
-    void overlongChunk_Should_EndThePngThere_data();
-    void overlongChunk_Should_EndThePngThere();
     void keptBadFiles_Should_BeReadOrRefused_data();
     void keptBadFiles_Should_BeReadOrRefused();
 
 private:
     QTemporaryDir folder;
 };
-
-void TestImageDecoder::overlongChunk_Should_EndThePngThere_data()
-{
-    QTest::addColumn<bool>("beforeTheImage");
-    QTest::newRow("after the image data: the photo reads") << false;
-    QTest::newRow("before the image data: refused") << true;
-}
-
-// A chunk that declares 1 GiB in a file of a few hundred bytes: libpng would
-// allocate the length first. The file ends before that chunk instead.
-void TestImageDecoder::overlongChunk_Should_EndThePngThere()
-{
-    QFETCH(bool, beforeTheImage);
-    const QByteArray plain = fileBytes(writeImage(folder, QStringLiteral("plain.png")));
-    QVERIFY(plain.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8)));
-    const QByteArray overlong = QByteArray("\x3f\xff\xff\xff"
-                                           "iTXt"
-                                           "Title",
-        13);
-    // After the header (8 + 25 bytes), or in place of IEND.
-    const int at = beforeTheImage ? 33 : plain.size() - 12;
-    const QString path = writeFile(folder, QStringLiteral("overlong.png"), plain.left(at) + overlong);
-
-    ImageDecoder decoder(path);
-    const QImage image = decoder.read();
-
-    if (beforeTheImage) {
-        QVERIFY(image.isNull());
-    } else {
-        QVERIFY(!image.isNull());
-        QCOMPARE(image.pixel(3, 3), 0xFF336699u);
-    }
-}
 
 void TestImageDecoder::size_Should_BeWhatTheDecoderGives_data()
 {
