@@ -97,7 +97,9 @@ MainWindow::MainWindow()
     connect(canvas, &ScribbleArea::setWindowModified, this, &QWidget::setWindowModified);
     connect(canvas, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
     connect(canvas, &ScribbleArea::toolChanged, this, &MainWindow::toolChanged);
-    // The edit itself went through; only its undo or redo is incomplete.
+    // The temporary folder did not take an edit's undo data: it is kept in
+    // memory (undo and redo still work), or, with memory short as well, the
+    // restoring step is skipped.
     connect(canvas, &ScribbleArea::undoDataFailed, this,
         [this]() { statusBar()->showMessage(tr("Undo data could not be written or read."), 5000); });
 

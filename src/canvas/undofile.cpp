@@ -45,15 +45,35 @@ namespace {
 // level, for about a fifth more bytes; the pixels read back are the same.
 constexpr int FastPngQuality = 80;
 
+namespace {
+
+    // A piece whose file could not be written (a full or unwritable temporary
+    // folder) is kept in memory instead: a step in the history must always be
+    // one that undo and redo can carry out.
+    class PieceInMemory : public QTemporaryFile {
+    public:
+        explicit PieceInMemory(const QImage& piece)
+            : piece(piece)
+        {
+        }
+
+        const QImage piece;
+    };
+
+}
+
 QTemporaryFile* store(ScribbleArea* area, const QImage& piece)
 {
     auto* file = new QTemporaryFile;
     // flush() makes a failed write of the last buffered bytes visible now.
     const bool written = !piece.isNull() && file->open() && compactLayerPiece(piece).save(file, "PNG", FastPngQuality)
         && file->flush() && file->reset();
-    if (!written)
-        emit area->undoDataFailed();
-    return file;
+    if (written)
+        return file;
+    delete file;
+    emit area->undoDataFailed();
+    // A null piece (memory ran out) holds no image, and a later restore fails.
+    return new PieceInMemory(piece);
 }
 
 bool restore(ScribbleArea* area, QTemporaryFile* file, QImage* target, const QRect& r)
@@ -61,7 +81,9 @@ bool restore(ScribbleArea* area, QTemporaryFile* file, QImage* target, const QRe
     if (!file)
         return false;
     QImage piece;
-    const bool loaded = file->isOpen() && piece.load(file, "PNG");
+    if (const auto* kept = dynamic_cast<const PieceInMemory*>(file))
+        piece = kept->piece;
+    const bool loaded = !piece.isNull() || (file->isOpen() && piece.load(file, "PNG"));
     if (file->isOpen())
         file->reset();
     if (!loaded || piece.width() < r.width() || piece.height() < r.height()) {

@@ -7,14 +7,17 @@ class ScribbleArea;
 
 // Undo data of the commands: one PNG image per auto-removed temporary file,
 // rewound after every write and read so it can be read again at the next undo
-// or redo. A failure to write or read such a file is announced through the
-// canvas's undoDataFailed() signal; the commands then skip the restoring step
-// and keep the layers consistent.
+// or redo. A piece that cannot be written is kept in memory in the returned
+// file object instead, so undo and redo still carry the step out. A failure
+// to write or read is announced through the canvas's undoDataFailed() signal;
+// where no piece is left at all (memory ran out as well), the commands skip
+// the restoring step and keep the layers consistent.
 namespace undofile {
 
-// Writes piece into a new temporary file. Returns the file object even when it
-// could not be opened or written, or when piece is null because memory ran out:
-// it then holds no image, and a later restore fails.
+// Writes piece into a new temporary file. Returns a file object also when it
+// could not be opened or written: it then keeps piece in memory, or, when
+// piece is null because memory ran out, holds no image, and a later restore
+// fails.
 QTemporaryFile* store(ScribbleArea* area, const QImage& piece);
 
 // Reads the image of file and pastes its top-left r.width() x r.height() pixels

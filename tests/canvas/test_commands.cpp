@@ -65,8 +65,8 @@ private slots:
 
     void fillStep_Should_UndoPhotoAndSelectionTogether();
 
-    void failedUndoData_Should_KeepLayersConsistent_data();
-    void failedUndoData_Should_KeepLayersConsistent();
+    void failedUndoData_Should_StillUndoAndRedoTheEdit_data();
+    void failedUndoData_Should_StillUndoAndRedoTheEdit();
     void failedUndoData_Should_ShowStatusMessage();
 
 private:
@@ -364,21 +364,28 @@ void TestCommands::fillStep_Should_UndoPhotoAndSelectionTogether()
     QVERIFY(area->lines.isEmpty());
 }
 
-void TestCommands::failedUndoData_Should_KeepLayersConsistent_data()
+void TestCommands::failedUndoData_Should_StillUndoAndRedoTheEdit_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::newRow("paint over mask") << "paint";
     QTest::newRow("erase mask") << "erase";
     QTest::newRow("after-state of a wand selection") << "wand";
     QTest::newRow("clear selection") << "clear";
+    QTest::newRow("photo change of a fill") << "fill";
 }
 
-void TestCommands::failedUndoData_Should_KeepLayersConsistent()
+// A temporary folder that cannot be written (full, or gone) must not leave a
+// step in the history that undo cannot carry out: the edit is undone and
+// redone exactly, and the user is told.
+void TestCommands::failedUndoData_Should_StillUndoAndRedoTheEdit()
 {
     QFETCH(QString, edit);
     editLayer(area, ScribbleArea::MaskMode, QRect(10, 10, 30, 30));
     editLayer(area, ScribbleArea::DonorMode, QRect(80, 10, 20, 20));
     const QImage mask = *area->maskImage;
+    const QImage donor = *area->donorImage;
+    const QImage photo = area->image->copy();
+    const QRect maskRect = area->maskRect;
     QSignalSpy failures(area, &ScribbleArea::undoDataFailed);
 
     {
@@ -396,28 +403,40 @@ void TestCommands::failedUndoData_Should_KeepLayersConsistent()
             LayerPixels::fillRect(area->maskImage, QRect(60, 50, 20, 20), LayerPixels::MaskWord);
             command->setChangedRect(QRect(60, 50, 20, 20));
             area->undoStack->push(command);
-        } else {
+        } else if (edit == "clear") {
             area->clearMask();
+        } else {
+            auto* change = new ImageChangeCommand(area);
+            LayerPixels::fillRect(area->image, area->maskRect, 0xFF123456);
+            change->storeResult();
+            area->undoStack->push(change);
         }
     }
     QVERIFY(failures.count() > 0);
-    const QImage edited = *area->maskImage;
+    const QImage editedMask = *area->maskImage;
+    const QImage editedDonor = *area->donorImage;
+    const QImage editedPhoto = area->image->copy();
+    const QRect editedMaskRect = area->maskRect;
 
     area->undoStack->undo();
-    if (edit == "wand") {
-        // Its before-state was empty: undo needs no file.
-        QCOMPARE(*area->maskImage, mask);
-        area->undoStack->redo();
-    } else {
-        // The pixels stay as the edit left them.
-        QCOMPARE(*area->maskImage, edited);
-    }
 
+    QCOMPARE(*area->maskImage, mask);
+    QCOMPARE(*area->donorImage, donor);
+    QCOMPARE(*area->image, photo);
+    QCOMPARE(area->maskRect, maskRect);
+
+    // The plain layer edit made here repaints nothing on redo (the tools'
+    // commands repaint their strokes); the others paste their after-states.
+    if (edit == "paint" || edit == "erase")
+        return;
+    area->undoStack->redo();
+
+    QCOMPARE(*area->maskImage, editedMask);
+    QCOMPARE(*area->donorImage, editedDonor);
+    QCOMPARE(*area->image, editedPhoto);
+    QCOMPARE(area->maskRect, editedMaskRect);
     QVERIFY(holdsContent(area->maskRect, *area->maskImage));
     QVERIFY(holdsContent(area->donorRect, *area->donorImage));
-    area->clearMask();
-    QCOMPARE(contentBox(*area->maskImage), QRect());
-    QCOMPARE(contentBox(*area->donorImage), QRect());
 }
 
 void TestCommands::failedUndoData_Should_ShowStatusMessage()

@@ -30,7 +30,7 @@ private slots:
     void selectionChange_Should_ComputeDefault_When_UserDonorIsGone_data();
     void selectionChange_Should_ComputeDefault_When_UserDonorIsGone();
     void undo_Should_RestorePreviousDefaultAsOneRectangle();
-    void undo_Should_KeepTheRestOfUserDonor_When_ClearedPixelsCouldNotBeStored();
+    void undo_Should_RestoreUserDonor_When_ClearedPixelsCouldNotBeStored();
 
 private:
     // Expected donor layer: r filled with the donor colour except under mask
@@ -202,7 +202,7 @@ void TestDefaultDonorCommand::undo_Should_RestorePreviousDefaultAsOneRectangle()
     QCOMPARE(*area->donorImage, donorOver({ previous }));
 }
 
-void TestDefaultDonorCommand::undo_Should_KeepTheRestOfUserDonor_When_ClearedPixelsCouldNotBeStored()
+void TestDefaultDonorCommand::undo_Should_RestoreUserDonor_When_ClearedPixelsCouldNotBeStored()
 {
     editLayer(area, ScribbleArea::DonorMode, QRect(100, 10, 40, 30));
     const QRect userRect = area->donorRect;
@@ -217,11 +217,12 @@ void TestDefaultDonorCommand::undo_Should_KeepTheRestOfUserDonor_When_ClearedPix
 
     area->undoStack->undo();
 
-    QCOMPARE(area->donorImage->pixel(125, 25), 0u);
+    // The cleared pixels were kept in memory instead.
+    QCOMPARE(area->donorImage->pixel(125, 25), LayerPixels::DonorWord);
     QCOMPARE(area->donorImage->pixel(105, 15), LayerPixels::DonorWord);
     QCOMPARE(area->donorRect, userRect);
     QVERIFY(!area->defaultDonor);
-    QCOMPARE(failures.count(), failuresAtPush + 1);
+    QCOMPARE(failures.count(), failuresAtPush);
 }
 
 QTEST_MAIN(TestDefaultDonorCommand)
