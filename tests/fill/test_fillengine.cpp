@@ -129,6 +129,10 @@ class TestFillEngine : public QObject {
 private slots:
     void initTestCase()
     {
+        // OpenCV's pool starts its threads in the background when a loop first
+        // asks for them and aborts when one cannot start, which would race the
+        // address-space limit below; its loops give the same pixels on one thread.
+        cv::setNumThreads(1);
         verifyRequestedSimdWidthRuns();
     }
     // First, before any run has started the search's second thread: the
