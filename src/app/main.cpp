@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "poolthreads.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(vellify);
     startup::enableHighDpiScaling();
     QApplication application(argc, argv);
+    keepPoolWithinAddressSpaceLimit();
     QApplication::setApplicationName(QStringLiteral("Vellify"));
     QApplication::setOrganizationName(QStringLiteral("Kestrom"));
     // Lets desktops match the windows with the installed desktop entry and its icon.

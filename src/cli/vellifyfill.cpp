@@ -2,6 +2,7 @@
 #include "headlessfill.h"
 #include "largememory.h"
 #include "namebytes.h"
+#include "poolthreads.h"
 #include "stopsignal.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
 {
     qInstallMessageHandler(silent);
     QCoreApplication application(argc, argv);
+    keepPoolWithinAddressSpaceLimit();
     if (isCallForOnePhoto(QCoreApplication::arguments()))
         keepHeapForOneFill();
     QTextStream out(stdout);
