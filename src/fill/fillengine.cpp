@@ -183,8 +183,14 @@ FillOutput runFill(const FillInput& input, const std::atomic<bool>& cancelReques
             if (output.region.isNull())
                 return outputWithoutRegion(FillStatus::OutOfMemory);
             grid.writeBack(&output.region, output.regionRect);
-            if (input.recordSources)
+            // The source map costs a position per pixel: only photos with alpha, or callers who ask, pay it.
+            const bool takesAlpha = input.photo.hasAlphaChannel();
+            if (input.recordSources || takesAlpha)
                 output.sources = grid.sourcesOf(output.regionRect);
+            if (takesAlpha)
+                LayerPixels::takeAlphaFromSources(&output.region, input.photo, output.regionRect, output.sources);
+            if (!input.recordSources)
+                output.sources = std::vector<QPoint>();
             output.status = FillStatus::Filled;
         }
     } catch (const std::bad_alloc&) {

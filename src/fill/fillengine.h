@@ -15,7 +15,7 @@ class LevelPreview;
 // shallow copies taken on the GUI thread before the run starts; the run never
 // writes them.
 struct FillInput {
-    QImage photo; // 32 bits per pixel (Format_RGB32 or Format_ARGB32); alpha is not used
+    QImage photo; // 32 bits per pixel (Format_RGB32 or Format_ARGB32); the search does not read alpha
     QImage mask; // Format_ARGB32, photo size; a non-zero word is a selected pixel
     QImage donor; // Format_ARGB32, photo size; a non-zero word is a donor pixel
     QImage guide; // Format_ARGB32, photo size; the guide colours; read only when guideLineCount > 0
@@ -56,9 +56,13 @@ struct FillOutput {
     FillStatus status = FillStatus::NothingToFill;
     // regionRect is maskRect clipped to the photo; region holds the photo's words
     // there, in the photo's format, with every filled hole pixel (selected and
-    // not donor) replaced by 0xFF000000 | its fill colour. Every other word stays
-    // exactly as it was, alpha included; a hole stays unfilled only when there
-    // is no donor pixel at all.
+    // not donor) replaced by its fill colour, opaque in a photo without alpha.
+    // In a photo with alpha (Format_ARGB32 or Format_ARGB32_Premultiplied) it
+    // takes the alpha of the pixel its colour came from (see sources), so a
+    // fill over transparent pixels stays as transparent as its donors; in
+    // premultiplied words each colour channel is held to that alpha. Every
+    // other word stays exactly as it was, alpha included; a hole stays
+    // unfilled only when there is no donor pixel at all.
     QImage region;
     QRect regionRect;
     // Only when FillInput::recordSources was set, with region: for every pixel

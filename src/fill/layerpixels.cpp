@@ -115,3 +115,22 @@ void LayerPixels::copyFromSources(QImage* photo, const QRect& r, const std::vect
         }
     }
 }
+
+void LayerPixels::takeAlphaFromSources(
+    QImage* region, const QImage& photo, const QRect& r, const std::vector<QPoint>& sources)
+{
+    const bool premultiplied = photo.format() == QImage::Format_ARGB32_Premultiplied;
+    const QPoint* source = sources.data();
+    for (int y = 0; y < r.height(); ++y) {
+        QRgb* word = wordsOf(region, y);
+        for (int x = 0; x < r.width(); ++x, ++source) {
+            if (source->x() < 0)
+                continue;
+            const int alpha = qAlpha(wordsOf(photo, source->y())[source->x()]);
+            const QRgb colour = word[x];
+            word[x] = premultiplied
+                ? qRgba(qMin(qRed(colour), alpha), qMin(qGreen(colour), alpha), qMin(qBlue(colour), alpha), alpha)
+                : (QRgb(alpha) << 24) | (colour & 0x00FFFFFF);
+        }
+    }
+}

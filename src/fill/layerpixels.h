@@ -53,4 +53,13 @@ public:
     // of whole bytes per pixel (16 bits per channel included); r and every
     // source lie inside it.
     static void copyFromSources(QImage* photo, const QRect& r, const std::vector<QPoint>& sources);
+
+    // Gives every word of region whose source is not (-1, -1) the alpha of its
+    // source pixel in photo, keeping its colour: region holds photo's words of
+    // r (Format_ARGB32 or Format_ARGB32_Premultiplied, as photo), sources one
+    // position per pixel of r, row by row, as FillOutput gives them. In
+    // premultiplied words no colour channel may exceed the alpha, so each is
+    // held to it (a copied premultiplied colour already is).
+    static void takeAlphaFromSources(
+        QImage* region, const QImage& photo, const QRect& r, const std::vector<QPoint>& sources);
 };

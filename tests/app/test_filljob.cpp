@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTimer>
 #include <QUndoStack>
@@ -77,6 +78,8 @@ private slots:
     void lateCancelClick_Should_NotCancelTheNextFill();
     void program_Should_GiveTheHeadlessCommandsPixels_data();
     void program_Should_GiveTheHeadlessCommandsPixels();
+    void fillOverTransparency_Should_TakeTheSourcesAlpha_data();
+    void fillOverTransparency_Should_TakeTheSourcesAlpha();
     void tryAnotherFill_Should_ReplaceTheFillByTheNextVariant();
     void tryAnotherFill_Should_BeEnabledOnlyRightAfterAFill();
     void cancelledVariant_Should_LeaveTheFillItWasToReplace();
@@ -146,10 +149,16 @@ void TestFillJob::paintedObject_Should_BeRemovedAsOneUndoStep()
     const QImage filled = window->canvas->image->copy();
     QCOMPARE(changedOutside(before, filled, mask), 0);
     QVERIFY(changedInside(before, filled, mask) > 0);
+    // Filled pixels are copies of the photo's, alpha included.
+    QSet<QRgb> outsideWords;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            if (mask.pixel(x, y) == 0)
+                outsideWords.insert(before.pixel(x, y));
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x)
             if (mask.pixel(x, y) != 0)
-                QCOMPARE(qAlpha(filled.pixel(x, y)), 255);
+                QVERIFY(outsideWords.contains(filled.pixel(x, y)));
     QCOMPARE(window->canvas->undoStack->count(), steps + 1);
     QVERIFY(!window->canvas->maskRect.isValid());
     QVERIFY(window->isWindowModified());
@@ -292,6 +301,53 @@ void TestFillJob::program_Should_GiveTheHeadlessCommandsPixels()
 
     QCOMPARE(window->canvas->image->convertToFormat(QImage::Format_RGB32),
         QImage(output).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFillJob::fillOverTransparency_Should_TakeTheSourcesAlpha_data()
+{
+    QTest::addColumn<FillMethod>("method");
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("classic, corner") << FillMethod::Classic << QRect(4, 4, 40, 30);
+    QTest::newRow("classic, edge of the disc") << FillMethod::Classic << QRect(200, 60, 40, 70);
+    QTest::newRow("detailed, corner") << FillMethod::Detailed << QRect(4, 4, 40, 30);
+}
+
+// The command's filled pixels take their sources' alpha (its own test shows
+// it); the window's must be the very same words, alpha included.
+void TestFillJob::fillOverTransparency_Should_TakeTheSourcesAlpha()
+{
+    QFETCH(FillMethod, method);
+    QFETCH(QRect, selection);
+    const QString photo = testsupport::fixture("astronaut_256x192_rgba8_alpha.png");
+    QImage mask(QImage(photo).size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    for (int y = selection.top(); y <= selection.bottom(); ++y)
+        for (int x = selection.left(); x <= selection.right(); ++x)
+            mask.setPixel(x, y, 0xFFFF0000);
+    const QString maskPath = folder.filePath(QStringLiteral("mask.png"));
+    QVERIFY(mask.save(maskPath));
+    const QString output = folder.filePath(QStringLiteral("headless.png"));
+    QProcess command;
+    command.start(QStringLiteral(VELLIFY_FILL_COMMAND),
+        { QStringLiteral("--quiet"), QStringLiteral("--method"), fillMethodName(method), QStringLiteral("--mask"),
+            maskPath, photo, output });
+    QVERIFY(command.waitForFinished(120000));
+    QCOMPARE(command.exitCode(), 0);
+
+    window->fillMethod = method;
+    window->loadFile(photo);
+    const QImage before = window->canvas->image->copy();
+    window->canvas->loadMaskImage(&mask);
+    window->vellify();
+
+    const QImage filled = window->canvas->image->convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(filled, QImage(output).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(changedOutside(before, filled, mask), 0);
+    int translucent = 0;
+    for (int y = selection.top(); y <= selection.bottom(); ++y)
+        for (int x = selection.left(); x <= selection.right(); ++x)
+            translucent += qAlpha(filled.pixel(x, y)) < 255 ? 1 : 0;
+    QVERIFY2(translucent > selection.width() * selection.height() / 4, "the fill came out opaque");
 }
 
 void TestFillJob::tryAnotherFill_Should_ReplaceTheFillByTheNextVariant()

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTimer>
 #include <QToolBar>
@@ -81,6 +82,7 @@ private slots:
     void brush_Should_BeATool_BesideTheMarker();
     void heal_Should_GiveTheFillsPixels_data();
     void heal_Should_GiveTheFillsPixels();
+    void heal_Should_TakeTheSourcesAlpha_When_ThePhotoHasAlpha();
     void heal_Should_LeaveSelectionDonorAndGuidesAlone();
     void queuedStrokes_Should_GiveThePhotoOfOneStrokeAtATime();
     void tryAnotherFill_Should_ReplaceTheLastHeal();
@@ -207,6 +209,40 @@ void TestHeal::heal_Should_GiveTheFillsPixels()
     window->vellify();
 
     QCOMPARE(*window->canvas->image, healed);
+}
+
+// Over the astronaut's translucent corner the healed pixels are copies of
+// the photo's, alpha included, not an opaque patch.
+void TestHeal::heal_Should_TakeTheSourcesAlpha_When_ThePhotoHasAlpha()
+{
+    openPhoto(QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")));
+    const QImage before = window->canvas->image->copy();
+
+    heal({ { 12, 14 }, { 50, 20 }, { 70, 40 } }, 16);
+    waitForHeals();
+
+    const QImage healed = window->canvas->image->copy();
+    const QImage mask = maskOf(window->lastHeal, before.size());
+    QSet<QRgb> outsideWords;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (mask.pixel(x, y) == 0)
+                outsideWords.insert(before.pixel(x, y));
+    int changed = 0;
+    int translucent = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (mask.pixel(x, y) == 0) {
+                QCOMPARE(healed.pixel(x, y), before.pixel(x, y));
+                continue;
+            }
+            QVERIFY(outsideWords.contains(healed.pixel(x, y)));
+            changed += healed.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+            translucent += qAlpha(healed.pixel(x, y)) < 255 ? 1 : 0;
+        }
+    }
+    QVERIFY(changed > 100);
+    QVERIFY2(translucent > changed / 4, "the heal came out opaque");
 }
 
 void TestHeal::heal_Should_LeaveSelectionDonorAndGuidesAlone()

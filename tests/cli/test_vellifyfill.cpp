@@ -114,6 +114,8 @@ private slots:
     void sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues_data();
     void sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues();
     void sixteenBitPhoto_Should_SaySo_When_WrittenAsJpeg();
+    void fillOverTransparency_Should_TakeTheSourcesAlpha_data();
+    void fillOverTransparency_Should_TakeTheSourcesAlpha();
     void userDonor_Should_LimitTheSource();
     void badInput_Should_FailAndLeaveOutputUntouched_data();
     void badInput_Should_FailAndLeaveOutputUntouched();
@@ -425,6 +427,56 @@ void TestVellifyFill::sixteenBitPhoto_Should_KeepItsDepthAndTakeTheSourcesValues
         }
     }
     QVERIFY(changed > 50);
+}
+
+void TestVellifyFill::fillOverTransparency_Should_TakeTheSourcesAlpha_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("classic, corner") << QStringLiteral("classic") << QRect(4, 4, 40, 30);
+    QTest::newRow("classic, edge of the disc") << QStringLiteral("classic") << QRect(200, 60, 40, 70);
+    QTest::newRow("detailed, corner") << QStringLiteral("detailed") << QRect(4, 4, 40, 30);
+}
+
+// Both methods copy whole pixels: every filled pixel is then a word of the
+// photo, its alpha included, and the translucent corners stay translucent.
+void TestVellifyFill::fillOverTransparency_Should_TakeTheSourcesAlpha()
+{
+    QFETCH(QString, method);
+    QFETCH(QRect, selection);
+    const QString photo = testsupport::fixture("astronaut_256x192_rgba8_alpha.png");
+    const QImage before = QImage(photo).convertToFormat(QImage::Format_ARGB32);
+    const QString mask = saveRectangleMask(before.size(), selection, folder.filePath(QStringLiteral("corner.png")));
+    QVERIFY(!mask.isEmpty());
+    const QString output = folder.filePath(QStringLiteral("filled.png"));
+
+    const Run run = runCommand({ QStringLiteral("--quiet"), QStringLiteral("--method"), method,
+        QStringLiteral("--mask"), mask, photo, output });
+
+    QCOMPARE(run.exitCode, 0);
+    const QImage after = QImage(output).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(after.size(), before.size());
+    QSet<QRgb> outsideWords;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (!selection.contains(x, y))
+                outsideWords.insert(before.pixel(x, y));
+    int translucent = 0;
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb word = after.pixel(x, y);
+            if (!selection.contains(x, y)) {
+                QCOMPARE(word, before.pixel(x, y));
+                continue;
+            }
+            QVERIFY2(outsideWords.contains(word), "a filled pixel is no pixel of the photo, alpha included");
+            translucent += qAlpha(word) < 255 ? 1 : 0;
+            changed += word != before.pixel(x, y) ? 1 : 0;
+        }
+    }
+    QVERIFY(changed > selection.width() * selection.height() / 2);
+    QVERIFY2(translucent > selection.width() * selection.height() / 4, "the fill came out opaque");
 }
 
 void TestVellifyFill::sixteenBitPhoto_Should_SaySo_When_WrittenAsJpeg()

@@ -151,6 +151,7 @@ private slots:
     void variantZero_Should_StartFromOpenCVsDefaultState();
     void variants_Should_DifferInsideTheHolesOnlyAndRepeat();
     void guideColours_Should_FollowTheVariant();
+    void runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha_data();
     void runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha();
     void sources_Should_NameTheDonorPixelOfEveryFilledPixel_data();
     void sources_Should_NameTheDonorPixelOfEveryFilledPixel();
@@ -384,41 +385,75 @@ void TestFillEngine::sources_Should_NameTheDonorPixelOfEveryFilledPixel()
     QVERIFY(filled > 1000);
 }
 
+void TestFillEngine::runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QPoint>("centre");
+    QTest::addColumn<int>("translucentSources"); // at least so many filled pixels
+    const QPoint middle(128, 96);
+    const QPoint corner(30, 30);
+    const int straight = QImage::Format_ARGB32;
+    const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("straight, middle") << straight << int(FillMethod::Classic) << middle << 0;
+    QTest::newRow("straight, corner") << straight << int(FillMethod::Classic) << corner << 100;
+    QTest::newRow("straight, corner, detailed") << straight << int(FillMethod::Detailed) << corner << 100;
+    QTest::newRow("premultiplied, corner") << premultiplied << int(FillMethod::Classic) << corner << 100;
+}
+
+// A filled pixel of a photo with alpha takes its source's alpha: both methods
+// copy whole pixels, so it is its source's word, in either kind of word.
 void TestFillEngine::runFill_Should_ChangeOnlyHolePixelsAndKeepAlpha()
 {
+    QFETCH(int, format);
+    QFETCH(int, method);
+    QFETCH(QPoint, centre);
+    QFETCH(int, translucentSources);
     FillInput input;
     input.photo
-        = QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")).convertToFormat(QImage::Format_ARGB32);
+        = QImage(testsupport::fixture("astronaut_256x192_rgba8_alpha.png")).convertToFormat(QImage::Format(format));
     QVERIFY(!input.photo.isNull());
+    input.method = FillMethod(method);
     input.mask = emptyLayer(input.photo.size());
-    input.maskRect = select(&input.mask, [](int x, int y) { return std::abs(x - 128) + std::abs(y - 96) < 60; });
+    input.maskRect
+        = select(&input.mask, [&](int x, int y) { return std::abs(x - centre.x()) + std::abs(y - centre.y()) < 60; });
     input.donor = emptyLayer(input.photo.size());
     paintDefaultDonor(&input.donor, input.mask, input.maskRect);
     // Some of the selection is also donor area: those pixels are not holes and keep their words.
-    for (int y = 90; y < 100; ++y) {
-        for (int x = 120; x < 130; ++x)
+    for (int y = centre.y() - 6; y < centre.y() + 4; ++y) {
+        for (int x = centre.x() - 8; x < centre.x() + 2; ++x)
             input.donor.setPixel(x, y, LayerPixels::DonorWord);
     }
+    const FillOutput withoutSources = fill(input).output;
+    input.recordSources = true;
 
-    const Run run = fill(input);
+    const FillOutput output = fill(input).output;
 
-    QCOMPARE(run.output.status, FillStatus::Filled);
-    QCOMPARE(run.output.regionRect, input.maskRect);
-    QCOMPARE(run.output.region.format(), QImage::Format_ARGB32);
+    QCOMPARE(output.status, FillStatus::Filled);
+    QCOMPARE(output.regionRect, input.maskRect);
+    QCOMPARE(output.region.format(), QImage::Format(format));
+    QCOMPARE(withoutSources.region, output.region);
+    QVERIFY(withoutSources.sources.empty());
+    const auto wordAt
+        = [](const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; };
     int translucentKept = 0;
+    int translucentFilled = 0;
     for (int y = 0; y < input.maskRect.height(); ++y) {
         for (int x = 0; x < input.maskRect.width(); ++x) {
             const QPoint p = input.maskRect.topLeft() + QPoint(x, y);
-            const QRgb word = run.output.region.pixel(x, y);
+            const QRgb word = wordAt(output.region, x, y);
             if (isHole(input, p.x(), p.y())) {
-                QCOMPARE(qAlpha(word), 255);
+                const QPoint source = output.sources[size_t(y) * size_t(input.maskRect.width()) + size_t(x)];
+                QCOMPARE(word, wordAt(input.photo, source.x(), source.y()));
+                translucentFilled += qAlpha(word) < 255 ? 1 : 0;
             } else {
-                QCOMPARE(word, input.photo.pixel(p));
+                QCOMPARE(word, wordAt(input.photo, p.x(), p.y()));
                 translucentKept += qAlpha(word) < 255 ? 1 : 0;
             }
         }
     }
     QVERIFY2(translucentKept > 0, "the test needs translucent pixels next to the selection");
+    QVERIFY2(translucentFilled >= translucentSources, "the fill came out opaque");
 }
 
 void TestFillEngine::runFill_Should_NeverWriteItsInputs()

@@ -25,6 +25,8 @@ private slots:
     void asWords_Should_ShareWordImagesAndConvertOthers();
     void copyFromSources_Should_CopyWholePixelsOfAnyDepth_data();
     void copyFromSources_Should_CopyWholePixelsOfAnyDepth();
+    void takeAlphaFromSources_Should_KeepTheColourItsWordsAllow_data();
+    void takeAlphaFromSources_Should_KeepTheColourItsWordsAllow();
 };
 
 void TestLayerPixels::contentRect_Should_BoundEveryNonZeroWordInsideArea_data()
@@ -207,4 +209,31 @@ void TestLayerPixels::copyFromSources_Should_CopyWholePixelsOfAnyDepth()
 }
 
 QTEST_GUILESS_MAIN(TestLayerPixels)
+void TestLayerPixels::takeAlphaFromSources_Should_KeepTheColourItsWordsAllow_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QRgb>("expected"); // the filled word of colour 0x40A0F0 over a source of alpha 0x80
+    QTest::newRow("straight: the colour as it is") << int(QImage::Format_ARGB32) << QRgb(0x8040A0F0);
+    QTest::newRow("premultiplied: no channel above the alpha")
+        << int(QImage::Format_ARGB32_Premultiplied) << QRgb(0x80408080);
+}
+
+void TestLayerPixels::takeAlphaFromSources_Should_KeepTheColourItsWordsAllow()
+{
+    QFETCH(int, format);
+    QFETCH(QRgb, expected);
+    QImage photo(3, 1, QImage::Format(format));
+    auto* words = reinterpret_cast<QRgb*>(photo.scanLine(0));
+    words[0] = 0x80102030; // the source
+    words[1] = 0xFF40A0F0; // filled, opaque as the fill gives it
+    words[2] = 0x00000000; // not filled
+    QImage region = photo.copy(1, 0, 2, 1);
+
+    LayerPixels::takeAlphaFromSources(&region, photo, QRect(1, 0, 2, 1), { QPoint(0, 0), QPoint(-1, -1) });
+
+    const auto* result = reinterpret_cast<const QRgb*>(region.constScanLine(0));
+    QCOMPARE(result[0], expected);
+    QCOMPARE(result[1], QRgb(0));
+}
+
 #include "test_layerpixels.moc"
