@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "namebytes.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -57,17 +59,8 @@ QString styleSheetText()
 
 QString photoArgument(const QByteArray& argument, bool* undecodable)
 {
-    *undecodable = QFile::encodeName(QFile::decodeName(argument)) != argument;
-    if (!*undecodable)
-        return QFile::decodeName(argument);
-    QString shown;
-    for (const char byte : argument) {
-        if (byte >= 0x20 && byte < 0x7F)
-            shown += QLatin1Char(byte);
-        else
-            shown += QStringLiteral("\\x%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
-    }
-    return shown;
+    *undecodable = !NameBytes::survivesDecoding(argument);
+    return *undecodable ? NameBytes::shown(argument) : QFile::decodeName(argument);
 }
 
 }
